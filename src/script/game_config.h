@@ -1,0 +1,48 @@
+#pragma once
+// Binding the activation key to the script in the game's own configuration,
+// wolfconfig_mp.cfg beside the script: old bindings of the key are dropped,
+// every other line is kept byte for byte, and the bind line goes last.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "script/file_system.h"
+
+namespace tavrimo {
+
+// bind F3 "exec wave.cfg"
+std::string BindLine(std::string_view activationKey, std::string_view scriptFileName);
+
+// True when the line binds the key: "bind " and the key as a whole word
+// (followed by a blank, a tab, a double quote or the end of the line),
+// anywhere in the line, in exactly this letter case.
+bool BindsKey(std::string_view line, std::string_view activationKey);
+
+// An empty or all-blank key would match every bind line.
+bool IsUsableActivationKey(std::string_view activationKey);
+
+// The configuration's new content: its lines less the key's old bindings,
+// each ended by CR LF, then the bind line.
+std::string RewriteGameConfig(std::string_view config, std::string_view activationKey,
+                              std::string_view scriptFileName);
+
+enum class GameConfigStatus {
+    Updated,
+    NoScript,       // no script named: nothing to do
+    NoKey,          // empty or all-blank activation key; nothing touched
+    NoGameConfig,   // no readable configuration beside the script
+    TempFileFailed, // the temporary file could not be written
+    NotWritable,    // the configuration is read-only; the temporary file stays
+    ReplaceFailed,  // the temporary file could not take the configuration's place
+};
+
+struct GameConfigResult {
+    GameConfigStatus status = GameConfigStatus::Updated;
+    bool ok() const { return status == GameConfigStatus::Updated; }
+};
+
+GameConfigResult UpdateGameConfig(const std::filesystem::path& script, std::string_view activationKey,
+                                  const FileSystem& files = RealFileSystem());
+
+}  // namespace tavrimo

@@ -1,0 +1,89 @@
+#include "script/script_writer.h"
+
+#include <random>
+#include <string_view>
+
+#include "colour/coded_name.h"
+#include "script/script_location.h"
+#include "script/text_lines.h"
+
+namespace tavrimo {
+namespace {
+
+// Lines 2 and 3: a name padded to 14 characters, "--> " and an address. The
+// reader looks for "set name" and "wait" on every line, so neither may appear.
+constexpr std::string_view kHeaderLines[] = {
+    "// This script created by the Tavrimo",
+    "// Coding:   Tavrimo Devs  --> devs@tavrimo.example",
+    "// Graphics: Tavrimo Art   --> art@tavrimo.example",
+};
+
+std::filesystem::path TemporaryBeside(const std::filesystem::path& script, const FileSystem& files)
+{
+    static std::mt19937 generator{std::random_device{}()};
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::uniform_int_distribution<int> pick(0, 35);
+    std::filesystem::path candidate;
+    do {
+        std::u8string suffix = u8".tvm-";
+        for (int i = 0; i < 8; ++i)
+            suffix += static_cast<char8_t>(kLetters[pick(generator)]);
+        candidate = script.parent_path() / (u8"." + script.filename().u8string() + suffix);
+    } while (files.Exists(candidate));
+    return candidate;
+}
+
+}  // namespace
+
+ScriptText BuildScript(const std::vector<ScriptFrame>& frames)
+{
+    ScriptText script;
+    std::string& out = script.bytes;
+    for (std::string_view line : kHeaderLines) {
+        out += line;
+        out += kLineBreak;
+    }
+    int number = 0;
+    for (const ScriptFrame& frame : frames) {
+        ++number;
+        const CodedNameResult coded = CodedNameFromRtf(frame.nameRtf);
+        if (!coded.ok()) {
+            script.failedFrame = number;
+            return script;
+        }
+        out += "set name ";
+        out += coded.codedName;
+        out += kLineBreak;
+        out += "wait ";
+        out += frame.delayText;
+        out += kLineBreak;
+    }
+    return script;
+}
+
+ScriptWriteResult WriteScript(const std::filesystem::path& script, const std::vector<ScriptFrame>& frames,
+                              const FileSystem& files)
+{
+    if (script.empty())
+        return {ScriptWriteStatus::NoFile};
+    if (IsReservedScriptName(LocateScript(script).fileName))
+        return {ScriptWriteStatus::ReservedName};
+    const ScriptText text = BuildScript(frames);
+    if (!text.ok())
+        return {ScriptWriteStatus::ConversionFailed, text.failedFrame};
+    const bool replacing = files.Exists(script);
+    if (replacing && !files.IsWritableFile(script))
+        return {ScriptWriteStatus::NotWritable};
+
+    const std::filesystem::path temporary = TemporaryBeside(script, files);
+    const bool written = files.WriteAll(temporary, text.bytes)
+                         && (!replacing || files.CopyPermissions(script, temporary))
+                         && files.Replace(temporary, script);
+    if (!written) {
+        files.Remove(temporary);
+        return {ScriptWriteStatus::WriteFailed};
+    }
+    return {};
+}
+
+}  // namespace tavrimo

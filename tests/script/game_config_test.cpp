@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include "script/game_config.h"
+#include "script/text_lines.h"
+#include "test_support.h"
+
+namespace tavrimo {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempDir;
+
+TEST(BindLine, namesTheKeyAndTheScriptFile)
+{
+    EXPECT_EQ(BindLine("F3", "wave.cfg"), "bind F3 \"exec wave.cfg\"");
+}
+
+struct DropCase {
+    std::string_view line;
+    std::string_view key;
+    bool dropped;
+};
+
+class BindsKeyTest : public ::testing::TestWithParam<DropCase> {};
+
+TEST_P(BindsKeyTest, matchesTheKeyAsAWholeWord)
+{
+    EXPECT_EQ(BindsKey(GetParam().line, GetParam().key), GetParam().dropped)
+        << GetParam().line << " / " << GetParam().key;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BindsKeyTest,
+    ::testing::Values(DropCase{"bind F3 \"exec old.cfg\"", "F3", true}, DropCase{"bind F3 +attack", "F3", true},
+                      DropCase{"bind F3\t\"x\"", "F3", true}, DropCase{"bind F3\"x\"", "F3", true},
+                      DropCase{"bind F3", "F3", true}, DropCase{"unbind F3", "F3", true},
+                      DropCase{"// bind F3 was the old one", "F3", true},
+                      DropCase{"bind f3 \"exec old.cfg\"", "F3", false},
+                      DropCase{"bind F10 \"vote yes\"", "F1", false}, DropCase{"bind F12 \"x\"", "F1", false},
+                      DropCase{"bind F1 \"vote yes\"", "F1", true},
+                      DropCase{"bind F10 \"a\"; bind F1 \"b\"", "F1", true},
+                      DropCase{"bind F3x", "F3", false}, DropCase{"seta name \"F3\"", "F3", false}));
+
+TEST(IsUsableActivationKey, refusesEmptyAndBlankKeys)
+{
+    EXPECT_FALSE(IsUsableActivationKey(""));
+    EXPECT_FALSE(IsUsableActivationKey("   "));
+    EXPECT_FALSE(IsUsableActivationKey(" \t"));
+    EXPECT_TRUE(IsUsableActivationKey("F3"));
+    EXPECT_TRUE(IsUsableActivationKey(" x"));
+}
+
+struct RewriteCase {
+    const char* label;
+    std::string_view config;
+    std::string_view key;
+    std::string_view expected;
+};
+
+class RewriteGameConfigTest : public ::testing::TestWithParam<RewriteCase> {};
+
+TEST_P(RewriteGameConfigTest, rewrites)
+{
+    EXPECT_EQ(RewriteGameConfig(GetParam().config, GetParam().key, "wave.cfg"), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RewriteGameConfigTest,
+    ::testing::Values(
+        RewriteCase{"emptyConfig", "", "F3", "bind F3 \"exec wave.cfg\"\r\n"},
+        RewriteCase{"lastLineWithoutBreak", "seta a 1\nseta b 2", "F3",
+                    "seta a 1\r\nseta b 2\r\nbind F3 \"exec wave.cfg\"\r\n"},
+        RewriteCase{"oldBindingDroppedNewOneLast", "bind F3 \"say hi\"\r\nseta a 1\r\n", "F3",
+                    "seta a 1\r\nbind F3 \"exec wave.cfg\"\r\n"},
+        RewriteCase{"otherCaseStays", "bind f3 \"say hi\"\n", "F3",
+                    "bind f3 \"say hi\"\r\nbind F3 \"exec wave.cfg\"\r\n"},
+        RewriteCase{"longerKeysStay", "bind F1 \"a\"\nbind F10 \"b\"\nbind F11 \"c\"\n", "F1",
+                    "bind F10 \"b\"\r\nbind F11 \"c\"\r\nbind F1 \"exec wave.cfg\"\r\n"},
+        RewriteCase{"highBytesKeptAsTheyAre", "seta name \"J\xF6rg\x81\"\n", "F3",
+                    "seta name \"J\xF6rg\x81\"\r\nbind F3 \"exec wave.cfg\"\r\n"},
+        RewriteCase{"blankLinesKept", "a\n\nb\n", "F3", "a\r\n\r\nb\r\nbind F3 \"exec wave.cfg\"\r\n"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// Every line of a real configuration is kept, in order, but the key's binding.
+TEST(RewriteGameConfig, keepsEveryOtherLineOfRealConfigurations)
+{
+    for (const char* name : {"wolfconfig_mp.cfg", "all-function-keys.cfg"}) {
+        const std::string config = test::Fixture(name);
+        ASSERT_FALSE(config.empty()) << name;
+        const std::string rewritten = RewriteGameConfig(config, "F1", "wave.cfg");
+        std::vector<std::string_view> expected;
+        for (std::string_view line : SplitLines(config))
+            if (!line.starts_with("bind F1 "))
+                expected.push_back(line);
+        expected.push_back("bind F1 \"exec wave.cfg\"");
+        EXPECT_EQ(SplitLines(rewritten), expected) << name;
+        EXPECT_EQ(SplitLines(config).size(), expected.size()) << name << ": exactly one F1 line replaced";
+    }
+}
+
+class UpdateGameConfigTest : public ::testing::Test {
+protected:
+    fs::path Script() const { return dir_ / "wave.cfg"; }
+    fs::path Config() const { return dir_ / "wolfconfig_mp.cfg"; }
+    fs::path Temp() const { return dir_ / "wonfconfig_mp_tvm.cfg"; }
+    TempDir dir_;
+};
+
+TEST_F(UpdateGameConfigTest, bindsTheScriptAndLeavesNoTemporaryFile)
+{
+    test::WriteBytes(Config(), test::Fixture("wolfconfig_mp.cfg"));
+    ASSERT_TRUE(UpdateGameConfig(Script(), "F3").ok());
+    ASSERT_TRUE(UpdateGameConfig(Script(), "F3").ok());
+    const std::string config = test::ReadBytes(Config());
+    EXPECT_TRUE(config.ends_with("\r\nbind F3 \"exec wave.cfg\"\r\n"));
+    EXPECT_EQ(config.find("exec wave.cfg"), config.rfind("exec wave.cfg")) << "one bind line after two saves";
+    EXPECT_FALSE(fs::exists(Temp()));
+}
+
+TEST_F(UpdateGameConfigTest, newKeyAddsASecondBinding)
+{
+    test::WriteBytes(Config(), "");
+    ASSERT_TRUE(UpdateGameConfig(Script(), "F3").ok());
+    ASSERT_TRUE(UpdateGameConfig(Script(), "F4").ok());
+    EXPECT_EQ(test::ReadBytes(Config()), "bind F3 \"exec wave.cfg\"\r\nbind F4 \"exec wave.cfg\"\r\n");
+}
+
+TEST_F(UpdateGameConfigTest, bindsTheFileNameAloneWhateverTheDirectory)
+{
+    const fs::path deep = dir_ / "a b" / "c\xC3\xA9";
+    fs::create_directories(deep);
+    test::WriteBytes(deep / "wolfconfig_mp.cfg", "");
+    ASSERT_TRUE(UpdateGameConfig(deep / "noext", "F3").ok());
+    EXPECT_EQ(test::ReadBytes(deep / "wolfconfig_mp.cfg"), "bind F3 \"exec noext\"\r\n");
+}
+
+TEST_F(UpdateGameConfigTest, withoutConfigurationFailsAndCreatesNothing)
+{
+    EXPECT_EQ(UpdateGameConfig(Script(), "F3").status, GameConfigStatus::NoGameConfig);
+    EXPECT_FALSE(fs::exists(Config()));
+    EXPECT_FALSE(fs::exists(Temp()));
+}
+
+TEST_F(UpdateGameConfigTest, blankKeyIsRefusedBeforeAnythingIsTouched)
+{
+    test::WriteBytes(Config(), "bind F1 \"a\"\n");
+    for (std::string_view key : {"", "  "})
+        EXPECT_EQ(UpdateGameConfig(Script(), key).status, GameConfigStatus::NoKey);
+    EXPECT_EQ(test::ReadBytes(Config()), "bind F1 \"a\"\n");
+    EXPECT_FALSE(fs::exists(Temp()));
+}
+
+TEST_F(UpdateGameConfigTest, readOnlyConfigurationStaysAndTheTemporaryFileIsLeft)
+{
+    const std::string original = test::Fixture("all-function-keys.cfg");
+    test::WriteBytes(Config(), original);
+    fs::permissions(Config(), fs::perms::owner_read | fs::perms::group_read, fs::perm_options::replace);
+    EXPECT_EQ(UpdateGameConfig(Script(), "F3").status, GameConfigStatus::NotWritable);
+    EXPECT_EQ(test::ReadBytes(Config()), original);
+    EXPECT_EQ(test::ReadBytes(Temp()), RewriteGameConfig(original, "F3", "wave.cfg"));
+
+    // Writable again: the next save replaces the stale temporary file and succeeds.
+    fs::permissions(Config(), fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_TRUE(UpdateGameConfig(Script(), "F3").ok());
+    EXPECT_FALSE(fs::exists(Temp()));
+}
+
+TEST_F(UpdateGameConfigTest, keepsTheConfigurationsPermissions)
+{
+    test::WriteBytes(Config(), "seta a 1\n");
+    const fs::perms perms = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(Config(), perms, fs::perm_options::replace);
+    ASSERT_TRUE(UpdateGameConfig(Script(), "F3").ok());
+    EXPECT_EQ(fs::status(Config()).permissions(), perms);
+}
+
+TEST_F(UpdateGameConfigTest, temporaryNameTakenByADirectoryFailsAndKeepsTheConfiguration)
+{
+    test::WriteBytes(Config(), "seta a 1\n");
+    fs::create_directory(Temp());
+    EXPECT_EQ(UpdateGameConfig(Script(), "F3").status, GameConfigStatus::TempFileFailed);
+    EXPECT_EQ(test::ReadBytes(Config()), "seta a 1\n");
+}
+
+TEST_F(UpdateGameConfigTest, noScriptDoesNothing)
+{
+    EXPECT_EQ(UpdateGameConfig("", "F3").status, GameConfigStatus::NoScript);
+}
+
+}  // namespace
+}  // namespace tavrimo
