@@ -11,8 +11,14 @@ RUN_PACKAGES  := cmake ninja-build g++ qt6-base-dev
 TEST_PACKAGES := $(RUN_PACKAGES) googletest libgtest-dev xvfb xauth
 
 CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+.DEFAULT_GOAL := all
 
-.PHONY: all run test build deps-run deps-test
+.PHONY: all run test build deps-run deps-test test-extra
+
+# Further steps of `make test` and further targets (bench, fuzz, the Windows
+# build) live in mk/*.mk; each adds itself as a prerequisite of test-extra.
+test-extra:
+-include mk/*.mk
 
 all: build
 
@@ -59,3 +65,4 @@ test: deps-test
 	cmake --build $(ASAN_DIR) -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(ASAN_DIR) --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory test-extra
