@@ -1,0 +1,361 @@
+#include "app/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+#include "app/rich_text_box.h"
+#include "app/twips.h"
+#include "app/window_settings.h"
+#include "assets/assets.h"
+#include "colour/palette.h"
+#include "commands/common_dialog.h"
+
+namespace tavrimo {
+namespace {
+
+constexpr int kToolBarHeight = 420;  // twips
+
+const QColor kBoxGrey(192, 192, 192);
+
+QFont DefaultFont()
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+template <typename Widget>
+Widget* Named(Widget* widget, const char* name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+void Place(QWidget* widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(TwipsRect(left, top, width, height, widget));
+}
+
+void MakeGrey(QWidget* widget)
+{
+    QPalette colours = widget->palette();
+    colours.setColor(QPalette::Base, kBoxGrey);
+    widget->setPalette(colours);
+}
+
+RichTextBox* NewTextBox(QWidget* parent, const char* name, bool singleLine)
+{
+    auto* box = Named(new RichTextBox(parent), name);
+    box->setSingleLine(singleLine);
+    if (singleLine) {
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    return box;
+}
+
+}  // namespace
+
+frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Tavrimo"));
+    setWindowIcon(QIcon(QString(assets::kIcon)));
+    setFont(DefaultFont());
+    createControls();
+    createActions();
+    createMenus();
+    createToolBar();
+    createStatusBar();
+    setTabOrder_();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::createControls()
+{
+    clientArea = Named(new QWidget(this), "clientArea");
+    clientArea->installEventFilter(this);
+    setCentralWidget(clientArea);
+    QWidget* area = clientArea;
+
+    // Group boxes first, so the controls drawn over them stay on top.
+    Frame2 = Named(new QGroupBox(QStringLiteral("Preview"), area), "Frame2");
+    Place(Frame2, 0, 480, 4695, 735);
+    Frame1 = Named(new QGroupBox(area), "Frame1");
+    Place(Frame1, 0, 1200, 4695, 4695);
+    Frame3 = Named(new QGroupBox(QStringLiteral("Activation Key"), area), "Frame3");
+    Place(Frame3, 0, 6000, 4695, 615);
+
+    rtShow = NewTextBox(area, "rtShow", false);
+    rtShow->setReadOnly(true);
+    rtShow->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rtShow->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Place(rtShow, 120, 720, 4455, 375);
+
+    Label1 = Named(new QLabel(QStringLiteral("Frames"), area), "Label1");
+    Place(Label1, 120, 1440, 1215, 255);
+    Label2 = Named(new QLabel(QStringLiteral("Delay"), area), "Label2");
+    Place(Label2, 3960, 1440, 615, 255);
+
+    // The list shows one frame per line and takes no typing; clicks and the
+    // caret still work, since picking reads the caret.
+    rtList = NewTextBox(area, "rtList", false);
+    rtList->setReadOnly(true);
+    rtList->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    rtList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    rtList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Place(rtList, 120, 1680, 3615, 3015);
+
+    delayList = Named(new QListWidget(area), "delayList");
+    delayList->setSelectionMode(QAbstractItemView::SingleSelection);
+    MakeGrey(delayList);
+    Place(delayList, 3960, 1680, 615, 2985);
+
+    rtName = NewTextBox(area, "rtName", true);
+    Place(rtName, 120, 4680, 3615, 375);
+    rtDelay = NewTextBox(area, "rtDelay", true);
+    Place(rtDelay, 3960, 4680, 615, 375);
+    rtDelay->SetText(QStringLiteral("10"));
+
+    createColourButtons();
+
+    addButton = Named(new QPushButton(QStringLiteral("Add"), area), "addButton");
+    Place(addButton, 120, 5400, 1215, 375);
+    changeButton = Named(new QPushButton(QStringLiteral("Change"), area), "changeButton");
+    Place(changeButton, 1320, 5400, 1215, 375);
+    removeButton = Named(new QPushButton(QStringLiteral("Remove"), area), "removeButton");
+    Place(removeButton, 2520, 5400, 1215, 375);
+
+    activationKey = Named(new QLineEdit(QStringLiteral("F3"), area), "activationKey");
+    MakeGrey(activationKey);
+    Place(activationKey, 120, 6240, 4455, 285);
+
+    Picture1 = Named(new QLabel(area), "Picture1");
+    Picture1->setPixmap(QPixmap(QString(assets::kBanner)));
+    Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Place(Picture1, 0, 6720, 4695, 1215);
+
+    nameTimer = Named(new QTimer(this), "nameTimer");
+    nameTimer->setInterval(1);
+    dlgCommonDialog = Named(new CommonDialog(this), "dlgCommonDialog");
+
+    connect(addButton, &QPushButton::clicked, this, &frmMain::addButton_Click);
+    connect(changeButton, &QPushButton::clicked, this, &frmMain::changeButton_Click);
+    connect(removeButton, &QPushButton::clicked, this, &frmMain::removeButton_Click);
+    connect(rtList, &RichTextBox::Click, this, &frmMain::rtList_Click);
+    connect(rtList, &RichTextBox::DblClick, this, &frmMain::rtList_DblClick);
+    connect(rtList, &RichTextBox::LostFocus, this, &frmMain::rtList_LostFocus);
+    connect(rtName, &RichTextBox::KeyDown, this, &frmMain::rtName_KeyDown);
+    connect(rtDelay, &RichTextBox::KeyDown, this, &frmMain::rtDelay_KeyDown);
+    connect(nameTimer, &QTimer::timeout, this, &frmMain::nameTimer_Timer);
+
+    // Ctrl+C and Ctrl+N belong to the window even while a text box has the
+    // focus: the boxes would otherwise take Ctrl+C for their own copy.
+    for (QWidget* box : {static_cast<QWidget*>(rtName), static_cast<QWidget*>(rtDelay),
+                         static_cast<QWidget*>(rtList), static_cast<QWidget*>(rtShow),
+                         static_cast<QWidget*>(activationKey)})
+        box->installEventFilter(this);
+}
+
+void frmMain::createColourButtons()
+{
+    struct Place_ {
+        const char* name;
+        int left;
+        void (frmMain::*handler)();
+        QPushButton* frmMain::*member;
+    };
+    static const Place_ places[] = {
+        {"redButton", 240, &frmMain::redButton_Click, &frmMain::redButton},
+        {"greenButton", 600, &frmMain::greenButton_Click, &frmMain::greenButton},
+        {"yellowButton", 960, &frmMain::yellowButton_Click, &frmMain::yellowButton},
+        {"blueButton", 1320, &frmMain::blueButton_Click, &frmMain::blueButton},
+        {"ltBlueButton", 1680, &frmMain::ltBlueButton_Click, &frmMain::ltBlueButton},
+        {"pinkButton", 2040, &frmMain::pinkButton_Click, &frmMain::pinkButton},
+        {"whiteButton", 2400, &frmMain::whiteButton_Click, &frmMain::whiteButton},
+        {"blackButton", 2760, &frmMain::blackButton_Click, &frmMain::blackButton},
+        {"redOrigButton", 3120, &frmMain::redOrigButton_Click, &frmMain::redOrigButton},
+    };
+    for (const Place_& place : places) {
+        const PaletteColour* colour = nullptr;
+        for (const PaletteColour& candidate : Palette())
+            if (candidate.button == place.name)
+                colour = &candidate;
+        auto* button = Named(new QPushButton(clientArea), place.name);
+        const QColor face = ToQColor(colour->value);
+        button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #404040; }"
+                                             "QPushButton:pressed { border: 2px inset #202020; }"
+                                             "QPushButton:focus { border: 1px dotted #000000; }")
+                                  .arg(face.name()));
+        button->setToolTip(QString::fromLatin1(colour->name.data(), static_cast<qsizetype>(colour->name.size())));
+        Place(button, place.left, 5040, 375, 255);
+        this->*place.member = button;
+        connect(button, &QPushButton::clicked, this, place.handler);
+    }
+}
+
+void frmMain::createStatusBar()
+{
+    sbStatusBar = Named(new QStatusBar(this), "sbStatusBar");
+    sbStatusBar->setSizeGripEnabled(false);
+    sbStatusBar->setFixedHeight(TwipsToPixels(270, this));
+    statusText = Named(new QLabel(QStringLiteral("Status")), "statusText");
+    statusDate = Named(new QLabel, "statusDate");
+    statusTime = Named(new QLabel, "statusTime");
+    for (QLabel* panel : {statusText, statusDate, statusTime})
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    sbStatusBar->addWidget(statusText, 1);
+    sbStatusBar->addPermanentWidget(statusDate);
+    sbStatusBar->addPermanentWidget(statusTime);
+    setStatusBar(sbStatusBar);
+    clock_ = new QTimer(this);
+    clock_->setSingleShot(true);
+    connect(clock_, &QTimer::timeout, this, &frmMain::updateClock);
+    updateClock();
+}
+
+void frmMain::updateClock()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QLocale locale;
+    statusDate->setText(locale.toString(now.date(), QLocale::ShortFormat));
+    QString timeFormat = locale.timeFormat(QLocale::ShortFormat);
+    timeFormat.remove(QStringLiteral(":ss"));
+    statusTime->setText(locale.toString(now.time(), timeFormat));
+    // Wake once a minute, just after it turns, not every second.
+    const int msToNextMinute = 60000 - (now.time().second() * 1000 + now.time().msec());
+    clock_->start(msToNextMinute + 50);
+}
+
+void frmMain::setTabOrder_()
+{
+    const QList<QWidget*> order{rtName,       rtDelay,       addButton,    tbToolBar,   delayList,
+                                removeButton, redButton,     ltBlueButton, blueButton,  yellowButton,
+                                greenButton,  redOrigButton, blackButton,  whiteButton, pinkButton,
+                                rtList,       rtShow,        activationKey, Picture1,   changeButton};
+    // The toolbar and the banner take no focus here; the rest keep the order.
+    QWidget* previous = nullptr;
+    for (QWidget* widget : order) {
+        if (!(widget->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
+void frmMain::placeToolBar()
+{
+    tbToolBar->setGeometry(0, 0, clientArea->width(), TwipsToPixels(kToolBarHeight, this));
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == clientArea && event->type() == QEvent::Resize) {
+        placeToolBar();  // the toolbar follows the width; nothing else moves
+        return false;
+    }
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QKeyCombination combination = key->keyCombination();
+        if (combination == QKeyCombination(Qt::ControlModifier, Qt::Key_C)
+            || combination == QKeyCombination(Qt::ControlModifier, Qt::Key_N)) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------
+// Lifetime
+
+void frmMain::Form_Load()
+{
+    applyBounds(ReadWindowBounds(*OpenApplicationSettings()));
+    frames_.clear();
+    preview_.restart();
+    rtName->SetSelColor(kBlack);
+    currentFile_.clear();
+    enableFrameButtons(false);
+    nameTimer->start(1);
+}
+
+void frmMain::applyBounds(const WindowBounds& twips)
+{
+    auto toRect = [this](const WindowBounds& b) {
+        return QRect(TwipsToPixels(b.left, this), TwipsToPixels(b.top, this), TwipsToPixels(b.width, this),
+                     TwipsToPixels(b.height, this));
+    };
+    QRect outer = toRect(twips);
+    bool onScreen = false;
+    for (const QScreen* screen : QGuiApplication::screens())
+        onScreen = onScreen || (outer.isValid() && screen->geometry().intersects(outer));
+    if (!onScreen)
+        outer = toRect(WindowBounds{});
+    // The stored size is the outer frame; the frame's own width is known
+    // only once the window is shown, so showEvent corrects what is missing.
+    const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                         frameGeometry().right() - geometry().right(),
+                         frameGeometry().bottom() - geometry().bottom());
+    move(outer.topLeft());
+    resize(std::max(1, outer.width() - frame.left() - frame.right()),
+           std::max(1, outer.height() - frame.top() - frame.bottom()));
+    setProperty("intendedOuterSize", outer.size());
+}
+
+WindowBounds frmMain::currentBounds() const
+{
+    const QRect outer = frameGeometry();
+    return {static_cast<float>(PixelsToTwips(outer.left(), this)), static_cast<float>(PixelsToTwips(outer.top(), this)),
+            static_cast<float>(PixelsToTwips(outer.width(), this)),
+            static_cast<float>(PixelsToTwips(outer.height(), this))};
+}
+
+void frmMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (shownOnce_)
+        return;
+    shownOnce_ = true;
+    rtName->setFocus(Qt::OtherFocusReason);
+    QTimer::singleShot(0, this, [this] {
+        const QSize intended = property("intendedOuterSize").toSize();
+        const QSize extra = frameGeometry().size() - size();
+        if (intended.isValid() && !isMaximized() && frameGeometry().size() != intended)
+            resize(intended - extra);
+    });
+}
+
+void frmMain::Form_Unload()
+{
+    // Other windows of the program close first, the most recent first.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        if (*it != this && (*it)->isVisible())
+            (*it)->close();
+    if (!isMinimized())
+        WriteWindowBounds(*OpenApplicationSettings(), currentBounds());
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    Form_Unload();
+    nameTimer->stop();
+    event->accept();
+}
+
+}  // namespace tavrimo

@@ -1,0 +1,21 @@
+#include "app/module1.h"
+
+#include "app/main_window.h"
+#include "app/splash_window.h"
+
+namespace tavrimo::Module1 {
+
+Program::~Program() = default;
+
+std::unique_ptr<Program> Main()
+{
+    auto program = std::make_unique<Program>();
+    program->mainWindow = std::make_unique<frmMain>();
+    auto* splash = new frmSplash(program->mainWindow.get());
+    splash->show();
+    splash->repaint();  // on screen before the main window's load begins
+    program->mainWindow->Form_Load();
+    return program;
+}
+
+}  // namespace tavrimo::Module1

@@ -1,0 +1,22 @@
+#pragma once
+// Start-up: the splash goes up, the main window is loaded hidden behind it,
+// and the event loop takes over. The returned object keeps the main window
+// for as long as the program runs.
+
+#include <memory>
+
+namespace tavrimo {
+
+class frmMain;
+
+namespace Module1 {
+
+struct Program {
+    std::unique_ptr<frmMain> mainWindow;
+    ~Program();
+};
+
+std::unique_ptr<Program> Main();
+
+}  // namespace Module1
+}  // namespace tavrimo

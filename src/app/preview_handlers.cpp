@@ -1,0 +1,28 @@
+// The preview plays the frame list in rtShow. It sleeps while there is
+// nothing to show; a change of the list wakes it.
+
+#include <QTimer>
+
+#include "app/main_window.h"
+#include "app/rich_text_box.h"
+
+namespace tavrimo {
+
+void frmMain::nameTimer_Timer()
+{
+    const auto step = preview_.tick(frames_);
+    if (!step) {
+        nameTimer->stop();
+        return;
+    }
+    rtShow->SetTextRTF(frames_.frame(step->frameNumber).nameRtf);
+    nameTimer->start(step->intervalMs);  // restarts the count: the frame stays this long
+}
+
+void frmMain::wakePreview()
+{
+    if (!nameTimer->isActive())
+        nameTimer->start(1);
+}
+
+}  // namespace tavrimo

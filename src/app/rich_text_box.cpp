@@ -1,0 +1,321 @@
+#include "app/rich_text_box.h"
+
+#include <algorithm>
+
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+
+#include "colour/cp1252.h"
+#include "colour/palette.h"
+#include "colour/name_document.h"
+
+namespace tavrimo {
+
+QColor ToQColor(ColourValue colour)
+{
+    if (colour == kAutomaticColour)
+        return QColor(Qt::black);
+    return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
+}
+
+ColourValue FromQColor(const QColor& colour)
+{
+    return RgbColour(colour.red(), colour.green(), colour.blue());
+}
+
+QString ToQString(std::string_view windows1252)
+{
+    QString text;
+    text.reserve(static_cast<qsizetype>(windows1252.size()));
+    for (char byte : windows1252)
+        text += QChar(static_cast<char16_t>(cp1252::ToUnicode(static_cast<unsigned char>(byte))));
+    return text;
+}
+
+std::string ToWindows1252(const QString& text)
+{
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(text.size()));
+    for (QChar c : text) {
+        const auto byte = cp1252::FromUnicode(c.unicode());
+        bytes += byte ? static_cast<char>(*byte) : '?';
+    }
+    return bytes;
+}
+
+bool IsNameCharacter(QChar c)
+{
+    return c.isPrint() && cp1252::FromUnicode(c.unicode()).has_value();
+}
+
+namespace {
+
+ColourValue ColourOfFormat(const QTextCharFormat& format)
+{
+    if (format.foreground().style() == Qt::NoBrush)
+        return kAutomaticColour;
+    return FromQColor(format.foreground().color());
+}
+
+char ByteOf(QChar c)
+{
+    if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+        return '\n';
+    const auto byte = cp1252::FromUnicode(c.unicode());
+    return byte ? static_cast<char>(*byte) : '?';
+}
+
+// Coloured characters between two positions of a document.
+ColouredText ColouredTextBetween(const QTextDocument* document, int from, int to)
+{
+    ColouredText text;
+    for (QTextBlock block = document->findBlock(from); block.isValid() && block.position() <= to;
+         block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const ColourValue colour = ColourOfFormat(fragment.charFormat());
+            const QString chars = fragment.text();
+            for (int i = 0; i < chars.size(); ++i) {
+                const int position = fragment.position() + i;
+                if (position >= from && position < to)
+                    text.push_back({ByteOf(chars[i]), colour});
+            }
+        }
+        const int separator = block.position() + block.length() - 1;
+        if (block.next().isValid() && separator >= from && separator < to)
+            text.push_back({'\n', ColourOfFormat(block.charFormat())});
+    }
+    return text;
+}
+
+}  // namespace
+
+RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent)
+{
+    setAcceptRichText(false);
+    setTabChangesFocus(true);
+    setLineWrapMode(QTextEdit::NoWrap);
+    setUndoRedoEnabled(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, QColor(192, 192, 192));
+    setPalette(colours);
+    document()->setDocumentMargin(1);
+}
+
+void RichTextBox::insertColoured(QTextCursor& cursor, const ColouredText& text)
+{
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const ColourValue colour = text[i].colour;
+        QString run;
+        for (; i < text.size() && text[i].colour == colour; ++i) {
+            if (text[i].byte == '\n')
+                break;
+            run += QChar(static_cast<char16_t>(cp1252::ToUnicode(static_cast<unsigned char>(text[i].byte))));
+        }
+        QTextCharFormat format = cursor.charFormat();
+        format.setForeground(ToQColor(colour));
+        if (!run.isEmpty())
+            cursor.insertText(run, format);
+        if (i < text.size() && text[i].byte == '\n') {
+            cursor.insertBlock(cursor.blockFormat(), format);
+            ++i;
+        }
+    }
+}
+
+std::string RichTextBox::TextRTF() const
+{
+    return WriteNameDocument(colouredText(), SelColor());
+}
+
+void RichTextBox::SetTextRTF(std::string_view rtf)
+{
+    const NameDocumentContent content = ReadNameDocument(rtf);
+    setColouredText(content.text, content.endColour == kAutomaticColour ? kBlack : content.endColour);
+}
+
+ColouredText RichTextBox::colouredText() const
+{
+    return ColouredTextBetween(document(), 0, TextLength());
+}
+
+void RichTextBox::setColouredText(const ColouredText& text, ColourValue typingColour)
+{
+    clear();
+    QTextCursor cursor = textCursor();
+    insertColoured(cursor, text);
+    setTextCursor(cursor);
+    SetSelColor(typingColour);
+}
+
+QString RichTextBox::Text() const
+{
+    QString text = document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return text;
+}
+
+void RichTextBox::SetText(const QString& text)
+{
+    const ColourValue colour = SelColor();
+    clear();
+    QTextCursor cursor = textCursor();
+    QTextCharFormat format;
+    format.setForeground(ToQColor(colour));
+    cursor.insertText(text, format);
+    cursor.movePosition(QTextCursor::Start);
+    setTextCursor(cursor);
+}
+
+int RichTextBox::TextLength() const { return document()->characterCount() - 1; }
+
+int RichTextBox::SelStart() const { return textCursor().selectionStart(); }
+
+void RichTextBox::SetSelStart(int position)
+{
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(std::clamp(position, 0, TextLength()));
+    setTextCursor(cursor);
+}
+
+int RichTextBox::SelLength() const
+{
+    const QTextCursor cursor = textCursor();
+    return cursor.selectionEnd() - cursor.selectionStart();
+}
+
+void RichTextBox::SetSelLength(int length)
+{
+    QTextCursor cursor = textCursor();
+    const int start = cursor.selectionStart();
+    cursor.setPosition(start);
+    cursor.setPosition(std::clamp(start + length, 0, TextLength()), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+void RichTextBox::SetSelRTF(std::string_view rtf)
+{
+    QTextCursor cursor = textCursor();
+    cursor.removeSelectedText();
+    insertColoured(cursor, ReadNameDocument(rtf).text);
+    setTextCursor(cursor);
+}
+
+void RichTextBox::SetSelText(const QString& text)
+{
+    QTextCursor cursor = textCursor();
+    if (text.isEmpty())
+        cursor.removeSelectedText();
+    else
+        cursor.insertText(text, currentCharFormat());
+    setTextCursor(cursor);
+}
+
+ColouredText RichTextBox::SelColouredText() const
+{
+    const QTextCursor cursor = textCursor();
+    return ColouredTextBetween(document(), cursor.selectionStart(), cursor.selectionEnd());
+}
+
+ColourValue RichTextBox::SelColor() const
+{
+    const ColourValue colour = ColourOfFormat(currentCharFormat());
+    return colour == kAutomaticColour ? kBlack : colour;
+}
+
+void RichTextBox::SetSelColor(ColourValue colour)
+{
+    setTextColor(ToQColor(colour));
+}
+
+int RichTextBox::GetLineFromChar(int position) const
+{
+    return document()->findBlock(std::clamp(position, 0, TextLength())).blockNumber();
+}
+
+QString RichTextBox::filtered(const QString& text) const
+{
+    if (!singleLine_)
+        return text;
+    QString kept;
+    kept.reserve(text.size());
+    for (QChar c : text)
+        if (IsNameCharacter(c))
+            kept += c;
+    return kept;
+}
+
+void RichTextBox::insertTyped(const QString& text)
+{
+    QTextCursor cursor = textCursor();
+    cursor.insertText(text, currentCharFormat());
+    setTextCursor(cursor);
+}
+
+void RichTextBox::keyPressEvent(QKeyEvent* event)
+{
+    emit KeyDown(event->key(), event->modifiers());
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (singleLine_ && enter) {
+        event->accept();
+        return;
+    }
+    if (singleLine_ && !event->text().isEmpty() && event->text().at(0).isPrint()
+        && filtered(event->text()) != event->text()) {
+        const QString kept = filtered(event->text());
+        if (!kept.isEmpty() && !isReadOnly())
+            insertTyped(kept);
+        event->accept();
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
+}
+
+void RichTextBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTextEdit::mouseReleaseEvent(event);
+    // The release that ends a double-click is not a click of its own.
+    if (swallowNextRelease_) {
+        swallowNextRelease_ = false;
+        return;
+    }
+    emit Click();
+}
+
+void RichTextBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QTextEdit::mouseDoubleClickEvent(event);
+    swallowNextRelease_ = true;
+    emit DblClick();
+}
+
+void RichTextBox::focusOutEvent(QFocusEvent* event)
+{
+    QTextEdit::focusOutEvent(event);
+    emit LostFocus();
+}
+
+void RichTextBox::insertFromMimeData(const QMimeData* source)
+{
+    if (source->hasText() && !isReadOnly())
+        insertTyped(filtered(source->text()));
+}
+
+void RichTextBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (singleLine_ && !event->commitString().isEmpty()) {
+        QInputMethodEvent kept(event->preeditString(), event->attributes());
+        kept.setCommitString(filtered(event->commitString()), event->replacementStart(),
+                             event->replacementLength());
+        QTextEdit::inputMethodEvent(&kept);
+        return;
+    }
+    QTextEdit::inputMethodEvent(event);
+}
+
+}  // namespace tavrimo

@@ -1,0 +1,83 @@
+#pragma once
+// The one rich-text control behind the name box, the delay box, the frame
+// list and the preview. It offers the operations the editor relies on (whole
+// content as a name document, selection, colour of the selection, line of a
+// position) and raises the key-down, click, double-click and lost-focus
+// events. Name documents are written and read by the core; this class only
+// moves coloured characters between them and the Qt document.
+
+#include <QTextEdit>
+#include <string>
+#include <string_view>
+
+#include "colour/coloured_text.h"
+
+namespace tavrimo {
+
+class RichTextBox : public QTextEdit {
+    Q_OBJECT
+
+public:
+    explicit RichTextBox(QWidget* parent = nullptr);
+
+    // What the box takes from the keyboard and the clipboard.
+    void setSingleLine(bool singleLine) { singleLine_ = singleLine; }
+    bool isSingleLine() const { return singleLine_; }
+
+    std::string TextRTF() const;  // the whole content as a name document
+    void SetTextRTF(std::string_view rtf);
+    QString Text() const;
+    void SetText(const QString& text);
+
+    int SelStart() const;
+    void SetSelStart(int position);
+    int SelLength() const;
+    void SetSelLength(int length);
+    int TextLength() const;
+
+    // Replace the selection: with a document's coloured characters, or with
+    // plain text in the current colour.
+    void SetSelRTF(std::string_view rtf);
+    void SetSelText(const QString& text);
+    ColouredText SelColouredText() const;
+
+    ColourValue SelColor() const;
+    void SetSelColor(ColourValue colour);
+
+    int GetLineFromChar(int position) const;
+
+    ColouredText colouredText() const;
+    void setColouredText(const ColouredText& text, ColourValue typingColour);
+
+signals:
+    void KeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void Click();
+    void DblClick();
+    void LostFocus();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
+private:
+    QString filtered(const QString& text) const;
+    void insertTyped(const QString& text);
+    void insertColoured(QTextCursor& cursor, const ColouredText& text);
+
+    bool singleLine_ = true;
+    bool swallowNextRelease_ = false;
+};
+
+// Qt <-> 0x00BBGGRR
+QColor ToQColor(ColourValue colour);
+ColourValue FromQColor(const QColor& colour);
+QString ToQString(std::string_view windows1252);
+std::string ToWindows1252(const QString& text);
+// Characters a name or delay may hold: printable, and carried by Windows-1252.
+bool IsNameCharacter(QChar c);
+
+}  // namespace tavrimo

@@ -1,0 +1,39 @@
+#include "commands/common_dialog.h"
+
+#include <QFileDialog>
+
+namespace tavrimo {
+
+CommonDialog::CommonDialog(QWidget* owner) : QObject(owner), owner_(owner) {}
+
+QString CommonDialog::QtFilter(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString pattern = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
+        filters << (parts[i].contains(QLatin1Char('(')) ? parts[i] : parts[i] + QStringLiteral(" (") + pattern + ')');
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+void CommonDialog::ShowSave() { show(true); }
+void CommonDialog::ShowOpen() { show(false); }
+
+void CommonDialog::show(bool save)
+{
+    QFileDialog dialog(owner_, DialogTitle);
+    dialog.setObjectName(QStringLiteral("dlgCommonDialog_dialog"));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilter(QtFilter(Filter));
+    QFileDialog::Options options = QFileDialog::DontConfirmOverwrite;
+    if (!useNative_)
+        options |= QFileDialog::DontUseNativeDialog;
+    dialog.setOptions(options);
+    FileName.clear();
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        FileName = dialog.selectedFiles().constFirst();
+}
+
+}  // namespace tavrimo

@@ -1,0 +1,172 @@
+// The menu bar and the toolbar of the main window, and the commands that
+// belong to neither file nor help: the View toggles and Exit. The toolbar
+// runs the same handlers as the menu.
+
+#include <QAction>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QToolBar>
+#include <exception>
+
+#include "app/main_window.h"
+#include "app/twips.h"
+#include "assets/assets.h"
+#include "commands/image_list.h"
+
+namespace tavrimo {
+namespace {
+
+QAction* NewAction(QObject* owner, const char* name, const QString& caption)
+{
+    auto* action = new QAction(caption, owner);
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+void NameSeparator(QAction* separator, const char* name) { separator->setObjectName(QLatin1String(name)); }
+
+}  // namespace
+
+void frmMain::createActions()
+{
+    mnuFileNew = NewAction(this, "mnuFileNew", QStringLiteral("&New"));
+    mnuFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnuFileOpen = NewAction(this, "mnuFileOpen", QStringLiteral("&Open..."));
+    mnuFileSave = NewAction(this, "mnuFileSave", QStringLiteral("&Save"));
+    mnuFileSaveAs = NewAction(this, "mnuFileSaveAs", QStringLiteral("Save &As..."));
+    mnuFileExit = NewAction(this, "mnuFileExit", QStringLiteral("E&xit"));
+    mnuEditCopy = NewAction(this, "mnuEditCopy", QStringLiteral("&Copy"));
+    mnuEditCopy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    mnuViewToolbar = NewAction(this, "mnuViewToolbar", QStringLiteral("&Toolbar"));
+    mnuViewStatusBar = NewAction(this, "mnuViewStatusBar", QStringLiteral("Status &Bar"));
+    for (QAction* toggle : {mnuViewToolbar, mnuViewStatusBar}) {
+        toggle->setCheckable(true);
+        toggle->setChecked(true);
+    }
+    mnuHelpContents = NewAction(this, "mnuHelpContents", QStringLiteral("&Contents"));
+    mnuHelpSearchForHelpOn = NewAction(this, "mnuHelpSearchForHelpOn", QStringLiteral("&Search For Help On..."));
+    mnuHelpAbout = NewAction(this, "mnuHelpAbout", QStringLiteral("&About "));
+    for (QAction* action : {mnuFileNew, mnuEditCopy})
+        action->setShortcutContext(Qt::WindowShortcut);
+
+    auto route = [this](QAction* action, void (frmMain::*handler)()) {
+        connect(action, &QAction::triggered, this, [this, handler] { runFromMenu([this, handler] { (this->*handler)(); }); });
+    };
+    route(mnuFileNew, &frmMain::mnuFileNew_Click);
+    route(mnuFileOpen, &frmMain::mnuFileOpen_Click);
+    route(mnuFileSave, &frmMain::mnuFileSave_Click);
+    route(mnuFileSaveAs, &frmMain::mnuFileSaveAs_Click);
+    route(mnuFileExit, &frmMain::mnuFileExit_Click);
+    route(mnuEditCopy, &frmMain::mnuEditCopy_Click);
+    route(mnuViewToolbar, &frmMain::mnuViewToolbar_Click);
+    route(mnuViewStatusBar, &frmMain::mnuViewStatusBar_Click);
+    route(mnuHelpContents, &frmMain::mnuHelpContents_Click);
+    route(mnuHelpSearchForHelpOn, &frmMain::mnuHelpSearchForHelpOn_Click);
+    route(mnuHelpAbout, &frmMain::mnuHelpAbout_Click);
+}
+
+void frmMain::createMenus()
+{
+    QMenuBar* bar = menuBar();
+    mnuFile = bar->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuFile->addAction(mnuFileNew);
+    mnuFile->addAction(mnuFileOpen);
+    NameSeparator(mnuFile->addSeparator(), "mnuFileBar0");
+    mnuFile->addAction(mnuFileSave);
+    mnuFile->addAction(mnuFileSaveAs);
+    NameSeparator(mnuFile->addSeparator(), "mnuFileBar1");
+    mnuFile->addAction(mnuFileExit);
+
+    mnuEdit = bar->addMenu(QStringLiteral("&Edit"));
+    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    mnuEdit->addAction(mnuEditCopy);
+
+    mnuView = bar->addMenu(QStringLiteral("&View"));
+    mnuView->setObjectName(QStringLiteral("mnuView"));
+    mnuView->addAction(mnuViewToolbar);
+    mnuView->addAction(mnuViewStatusBar);
+
+    mnuHelp = bar->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuHelp->addAction(mnuHelpContents);
+    mnuHelp->addAction(mnuHelpSearchForHelpOn);
+    NameSeparator(mnuHelp->addSeparator(), "mnuHelpBar0");
+    mnuHelp->addAction(mnuHelpAbout);
+}
+
+void frmMain::createToolBar()
+{
+    imlToolbarIcons = new ImageList(this);
+    imlToolbarIcons->setObjectName(QStringLiteral("imlToolbarIcons"));
+    for (const char* key : {"New", "Open", "Save", "Print", "Cut", "Copy", "Paste"})
+        imlToolbarIcons->add(QString::fromLatin1(key), QIcon(assets::ToolbarImage(QString::fromLatin1(key))));
+
+    tbToolBar = new QToolBar(clientArea);
+    tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
+    tbToolBar->setMovable(false);
+    tbToolBar->setFloatable(false);
+    tbToolBar->setIconSize(QSize(16, 16));
+    struct Button {
+        const char* key;
+        const char* tooltip;
+    };
+    static const Button buttons[] = {
+        {"New", "Throw out what you have and start over."},
+        {"Open", "Open a Tavrimo created file."},
+        {"Save", "Save this script.  Choose the RTCW\\Main directory."},
+        {nullptr, nullptr},
+        {nullptr, nullptr},
+        {"Copy", "Copy name with Wolf coloring to clipboard."},
+    };
+    for (const Button& button : buttons) {
+        if (!button.key) {
+            tbToolBar->addSeparator();
+            continue;
+        }
+        const QString key = QString::fromLatin1(button.key);
+        QAction* action = tbToolBar->addAction(imlToolbarIcons->icon(key), key);
+        action->setObjectName(QStringLiteral("tbToolBar_") + key);
+        action->setData(key);
+        action->setToolTip(QString::fromLatin1(button.tooltip));
+    }
+    connect(tbToolBar, &QToolBar::actionTriggered, this, &frmMain::tbToolBar_ButtonClick);
+    placeToolBar();
+}
+
+void frmMain::tbToolBar_ButtonClick(QAction* button)
+{
+    // A command started here that fails ends quietly; what it changed stays.
+    try {
+        const QString key = button->data().toString();
+        if (key == QLatin1String("New"))
+            mnuFileNew_Click();
+        else if (key == QLatin1String("Open"))
+            mnuFileOpen_Click();
+        else if (key == QLatin1String("Save"))
+            mnuFileSave_Click();
+        else if (key == QLatin1String("Copy"))
+            mnuEditCopy_Click();
+    } catch (const std::exception&) {
+    }
+}
+
+void frmMain::runFromMenu(const std::function<void()>& handler)
+{
+    try {
+        lastCommandFailure_.clear();
+        handler();
+    } catch (const std::exception& failure) {
+        lastCommandFailure_ = QString::fromUtf8(failure.what());
+        QMessageBox::warning(this, windowTitle(), lastCommandFailure_);
+    }
+}
+
+// The action has already inverted its check mark; the bar follows it.
+void frmMain::mnuViewToolbar_Click() { tbToolBar->setVisible(mnuViewToolbar->isChecked()); }
+void frmMain::mnuViewStatusBar_Click() { sbStatusBar->setVisible(mnuViewStatusBar->isChecked()); }
+
+void frmMain::mnuFileExit_Click() { close(); }
+
+}  // namespace tavrimo

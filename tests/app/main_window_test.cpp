@@ -1,0 +1,612 @@
+// The editor window: layout, settings, the frame list, name editing and the
+// preview, driven through the same handlers the controls run.
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QClipboard>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "app/twips.h"
+#include "app/window_settings.h"
+#include "app_test_support.h"
+#include "colour/coded_name.h"
+#include "colour/name_document.h"
+
+using namespace tavrimo;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir settingsDir_;
+
+    // A loaded window with the name box holding `name` in one colour.
+    static void SetName(frmMain& window, const QString& name, ColourValue colour = kBlack)
+    {
+        ColouredText text;
+        for (QChar c : name)
+            text.push_back({ToWindows1252(QString(c)).front(), colour});
+        window.rtName->setColouredText(text, colour);
+    }
+
+    // A click on line `line` of the list (lines from 0), or past the end.
+    static void ClickLine(frmMain& window, int line)
+    {
+        const QTextBlock block = window.rtList->document()->findBlockByNumber(line);
+        window.rtList->SetSelStart(block.isValid() ? block.position() : window.rtList->TextLength());
+        window.rtList_Click();
+    }
+
+    // The list controls and the stored frames always say the same thing.
+    static void VerifyInStep(const frmMain& window)
+    {
+        QStringList names, delays;
+        for (const AnimationFrame& frame : window.frames().frames()) {
+            names << ToQString(test::PlainText(ReadNameDocument(frame.nameRtf).text));
+            delays << ToQString(frame.delayText);
+        }
+        QStringList lines = test::ListLines(window);
+        QCOMPARE(lines.takeLast(), QString());  // each line ends with its break
+        QCOMPARE(lines, names);
+        QCOMPARE(test::DelayItems(window), delays);
+    }
+
+private slots:
+    void initTestCase() { test::IsolateSettings(settingsDir_); }
+    void init() { test::ClearSettings(); }
+
+    void layout_data();
+    void layout();
+    void initialState();
+    void colourButtonFaces();
+    void resizeKeepsControlsInPlace();
+    void tabOrder();
+
+    void settings_defaultsAndBadValues_data();
+    void settings_defaultsAndBadValues();
+    void settings_roundTrip();
+    void settings_minimisedStoresNothing();
+    void settings_maximisedStoresItsBounds();
+
+    void frameList_sequences_data();
+    void frameList_sequences();
+    void frameList_pickLoadsTheFrameWithItsColours();
+    void frameList_hundredAndFirstAddIsRefused();
+
+    void colourButton_colourTheSelectionAndGiveFocusBack();
+    void colourButton_atTheCaretColoursWhatIsTypedNext();
+    void enter_addsAFrameWhateverTheModifiers_data();
+    void enter_addsAFrameWhateverTheModifiers();
+    void nameBox_keepsOutLineBreaksAndForeignCharacters();
+    void showCodedName_replacesTheNameInColour();
+
+    void preview_playsEachFrameForItsDelay();
+    void preview_sleepsWhenThereIsNothingToShow();
+    void preview_waitsAfterARemoveBeyondItsPosition();
+};
+
+// ---------------------------------------------------------------------------
+// Layout
+
+void MainWindowTest::layout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");
+    const struct {
+        const char* name;
+        QRect twips;
+    } rows[] = {
+        {"Frame2", {0, 480, 4695, 735}},        {"rtShow", {120, 720, 4455, 375}},
+        {"Frame1", {0, 1200, 4695, 4695}},      {"Label1", {120, 1440, 1215, 255}},
+        {"Label2", {3960, 1440, 615, 255}},     {"rtList", {120, 1680, 3615, 3015}},
+        {"delayList", {3960, 1680, 615, 2985}}, {"rtName", {120, 4680, 3615, 375}},
+        {"rtDelay", {3960, 4680, 615, 375}},    {"redButton", {240, 5040, 375, 255}},
+        {"greenButton", {600, 5040, 375, 255}}, {"yellowButton", {960, 5040, 375, 255}},
+        {"blueButton", {1320, 5040, 375, 255}}, {"ltBlueButton", {1680, 5040, 375, 255}},
+        {"pinkButton", {2040, 5040, 375, 255}}, {"whiteButton", {2400, 5040, 375, 255}},
+        {"blackButton", {2760, 5040, 375, 255}}, {"redOrigButton", {3120, 5040, 375, 255}},
+        {"addButton", {120, 5400, 1215, 375}},  {"changeButton", {1320, 5400, 1215, 375}},
+        {"removeButton", {2520, 5400, 1215, 375}}, {"Frame3", {0, 6000, 4695, 615}},
+        {"activationKey", {120, 6240, 4455, 285}}, {"Picture1", {0, 6720, 4695, 1215}},
+    };
+    for (const auto& row : rows)
+        QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.twips;
+}
+
+void MainWindowTest::layout()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    frmMain window;
+    QWidget* control = window.findChild<QWidget*>(name);
+    QVERIFY2(control, qPrintable(name));
+    QCOMPARE(control->parentWidget(), window.clientArea);
+    QCOMPARE(control->geometry(), TwipsRect(twips.x(), twips.y(), twips.width(), twips.height(), &window));
+}
+
+void MainWindowTest::initialState()
+{
+    frmMain window;
+    window.Form_Load();
+    QCOMPARE(window.windowTitle(), QStringLiteral("Tavrimo"));
+    QCOMPARE(window.objectName(), QStringLiteral("frmMain"));
+    QCOMPARE(window.Frame2->title(), QStringLiteral("Preview"));
+    QCOMPARE(window.Frame1->title(), QString());
+    QCOMPARE(window.Frame3->title(), QStringLiteral("Activation Key"));
+    QCOMPARE(window.Label1->text(), QStringLiteral("Frames"));
+    QCOMPARE(window.Label2->text(), QStringLiteral("Delay"));
+    QCOMPARE(window.addButton->text(), QStringLiteral("Add"));
+    QCOMPARE(window.changeButton->text(), QStringLiteral("Change"));
+    QCOMPARE(window.removeButton->text(), QStringLiteral("Remove"));
+    QCOMPARE(window.rtDelay->Text(), QStringLiteral("10"));
+    QCOMPARE(window.activationKey->text(), QStringLiteral("F3"));
+    QVERIFY(!window.changeButton->isEnabled());
+    QVERIFY(!window.removeButton->isEnabled());
+    QCOMPARE(window.frameCount(), 0);
+    QCOMPARE(window.selectedFrame(), 0);
+    QCOMPARE(window.previewPosition(), 1);
+    QCOMPARE(window.currentFile(), QString());
+    QVERIFY(!window.Picture1->pixmap().isNull());
+    for (QWidget* box : {static_cast<QWidget*>(window.rtName), static_cast<QWidget*>(window.rtList),
+                         static_cast<QWidget*>(window.delayList), static_cast<QWidget*>(window.activationKey)})
+        QCOMPARE(box->palette().color(QPalette::Base), QColor(192, 192, 192));
+    const auto panels = window.sbStatusBar->findChildren<QLabel*>();
+    QVERIFY(panels.contains(window.statusText) && panels.contains(window.statusDate)
+            && panels.contains(window.statusTime));
+    QCOMPARE(window.statusText->text(), QStringLiteral("Status"));
+    QVERIFY(!window.statusDate->text().isEmpty());
+    QVERIFY(!window.statusTime->text().isEmpty());
+}
+
+void MainWindowTest::colourButtonFaces()
+{
+    frmMain window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (const PaletteColour& colour : Palette()) {
+        auto* button = window.findChild<QPushButton*>(QString::fromLatin1(colour.button.data(), colour.button.size()));
+        QVERIFY(button);
+        QVERIFY(button->text().isEmpty());
+        const QImage face = button->grab().toImage();
+        QCOMPARE(face.pixelColor(face.rect().center()), ToQColor(colour.value));
+    }
+}
+
+void MainWindowTest::resizeKeepsControlsInPlace()
+{
+    frmMain window;
+    window.Form_Load();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect list = window.rtList->geometry();
+    const QRect key = window.activationKey->geometry();
+    window.resize(window.width() + 200, window.height() + 150);
+    QTRY_COMPARE(window.tbToolBar->width(), window.clientArea->width());
+    QCOMPARE(window.rtList->geometry(), list);
+    QCOMPARE(window.activationKey->geometry(), key);
+    QCOMPARE(window.tbToolBar->y(), 0);
+    QCOMPARE(window.sbStatusBar->width(), window.width());
+}
+
+void MainWindowTest::tabOrder()
+{
+    frmMain window;
+    const QList<QWidget*> expected{window.rtName,      window.rtDelay,       window.addButton,
+                                   window.delayList,   window.removeButton,  window.redButton,
+                                   window.ltBlueButton, window.blueButton,    window.yellowButton,
+                                   window.greenButton, window.redOrigButton, window.blackButton,
+                                   window.whiteButton, window.pinkButton,    window.rtList,
+                                   window.rtShow,      window.activationKey, window.changeButton};
+    QList<QWidget*> chain;
+    QWidget* widget = window.rtName;
+    do {
+        if (expected.contains(widget) && !chain.contains(widget))
+            chain << widget;
+        widget = widget->nextInFocusChain();
+    } while (widget != window.rtName);
+    QCOMPARE(chain, expected);
+}
+
+// ---------------------------------------------------------------------------
+// Settings
+
+void MainWindowTest::settings_defaultsAndBadValues_data()
+{
+    QTest::addColumn<QStringList>("stored");  // MainLeft, MainTop, MainWidth, MainHeight; empty = missing
+    QTest::addColumn<QRect>("twips");
+    QTest::newRow("nothing stored") << QStringList{"", "", "", ""} << QRect(1000, 1000, 6500, 6500);
+    QTest::newRow("stored") << QStringList{"1500", "750", "7000", "8000"} << QRect(1500, 750, 7000, 8000);
+    QTest::newRow("not numbers") << QStringList{"abc", "750", "", "x9"} << QRect(1000, 750, 6500, 6500);
+    QTest::newRow("off every screen") << QStringList{"900000", "900000", "6500", "6500"}
+                                      << QRect(1000, 1000, 6500, 6500);
+}
+
+void MainWindowTest::settings_defaultsAndBadValues()
+{
+    QFETCH(QStringList, stored);
+    QFETCH(QRect, twips);
+    {
+        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Tavrimo", "Tavrimo");
+        const char* keys[] = {"Settings/MainLeft", "Settings/MainTop", "Settings/MainWidth", "Settings/MainHeight"};
+        for (int i = 0; i < 4; ++i)
+            if (!stored[i].isEmpty())
+                settings.setValue(keys[i], stored[i]);
+    }
+    frmMain window;
+    window.Form_Load();
+    QCOMPARE(window.frameGeometry(), TwipsRect(twips.x(), twips.y(), twips.width(), twips.height(), &window));
+}
+
+void MainWindowTest::settings_roundTrip()
+{
+    QRect placed;
+    {
+        frmMain window;
+        window.Form_Load();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.setGeometry(60, 45, 390, 500);
+        QTRY_COMPARE(window.geometry(), QRect(60, 45, 390, 500));
+        placed = window.frameGeometry();
+        window.close();
+    }
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Tavrimo", "Tavrimo");
+    QCOMPARE(settings.value("Settings/MainWidth").toString(), SingleText(static_cast<float>(PixelsToTwips(placed.width()))));
+    frmMain again;
+    again.Form_Load();
+    QCOMPARE(again.frameGeometry(), placed);
+}
+
+void MainWindowTest::settings_minimisedStoresNothing()
+{
+    frmMain window;
+    window.Form_Load();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.showMinimized();
+    QTRY_VERIFY(window.isMinimized());
+    window.close();
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Tavrimo", "Tavrimo");
+    QVERIFY(!settings.contains("Settings/MainLeft"));
+}
+
+void MainWindowTest::settings_maximisedStoresItsBounds()
+{
+    QRect maximised;
+    {
+        frmMain window;
+        window.Form_Load();
+        window.showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(window.isMaximized());
+        maximised = window.frameGeometry();
+        window.close();
+    }
+    frmMain again;
+    again.Form_Load();
+    again.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&again));
+    QVERIFY(!again.isMaximized());
+    QCOMPARE(again.frameGeometry(), maximised);
+}
+
+// ---------------------------------------------------------------------------
+// Frame list
+
+// Steps: "add name/delay", "pick N" (a click on line N, from 0), "end" (a
+// click past the end), "dbl" (a double-click: its click, then the double),
+// "change name/delay", "remove", "new", "lost" (the list loses the focus).
+void MainWindowTest::frameList_sequences_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("frames");  // "name/delay|name/delay"
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<bool>("buttonsEnabled");
+    QTest::addColumn<int>("highlighted");  // delayList row, -1 for none
+
+    QTest::newRow("add two") << QStringList{"add ab/10", "add cd/20"} << "ab/10|cd/20" << 0 << false << -1;
+    QTest::newRow("add empty name and delay") << QStringList{"add /"} << "/" << 0 << false << -1;
+    QTest::newRow("click in an empty list") << QStringList{"pick 0"} << "" << 0 << false << -1;
+    QTest::newRow("pick") << QStringList{"add ab/1", "add cd/2", "pick 1"} << "ab/1|cd/2" << 2 << true << 1;
+    QTest::newRow("second click un-picks")
+        << QStringList{"add ab/1", "add cd/2", "pick 1", "pick 1"} << "ab/1|cd/2" << 0 << false << -1;
+    QTest::newRow("third click picks again")
+        << QStringList{"add ab/1", "pick 0", "pick 0", "pick 0"} << "ab/1" << 1 << true << 0;
+    QTest::newRow("click below the last line picks the last frame")
+        << QStringList{"add ab/1", "add cd/2", "add ef/3", "end"} << "ab/1|cd/2|ef/3" << 3 << true << 2;
+    QTest::newRow("double-click un-picks") << QStringList{"add ab/1", "add cd/2", "dbl 0"} << "ab/1|cd/2" << 0
+                                           << false << -1;
+    QTest::newRow("change the picked frame")
+        << QStringList{"add ab/1", "add cd/2", "add ef/3", "pick 1", "change xyz/9"} << "ab/1|xyz/9|ef/3" << 0
+        << true << -1;
+    QTest::newRow("change with nothing picked does nothing")
+        << QStringList{"add ab/1", "pick 0", "change xy/2", "change zz/3"} << "xy/2" << 0 << true << -1;
+    QTest::newRow("remove frame 2 of 4")
+        << QStringList{"add a/1", "add b/2", "add c/3", "add d/4", "pick 1", "remove"} << "a/1|c/3|d/4" << 0 << true
+        << -1;
+    QTest::newRow("remove the last frame") << QStringList{"add a/1", "add b/2", "end", "remove"} << "a/1" << 0 << true
+                                           << -1;
+    QTest::newRow("remove with nothing picked does nothing")
+        << QStringList{"add a/1", "pick 0", "remove", "remove"} << "" << 0 << true << -1;
+    QTest::newRow("add clears the highlight") << QStringList{"add a/1", "pick 0", "add b/2"} << "a/1|b/2" << 1 << true
+                                              << -1;
+    QTest::newRow("lost focus clears the highlight, keeps the pick")
+        << QStringList{"add a/1", "add b/2", "pick 1", "lost"} << "a/1|b/2" << 2 << true << -1;
+    QTest::newRow("new empties everything") << QStringList{"add a/1", "add b/2", "pick 0", "new"} << "" << 0 << false
+                                            << -1;
+    QTest::newRow("after new the first click picks")
+        << QStringList{"add a/1", "pick 0", "new", "add b/2", "pick 0"} << "b/2" << 1 << true << 0;
+}
+
+void MainWindowTest::frameList_sequences()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, frames);
+    QFETCH(int, selected);
+    QFETCH(bool, buttonsEnabled);
+    QFETCH(int, highlighted);
+
+    frmMain window;
+    window.Form_Load();
+    for (const QString& step : steps) {
+        const QString verb = step.section(' ', 0, 0);
+        const QString argument = step.section(' ', 1);
+        if (verb == "add" || verb == "change") {
+            SetName(window, argument.section('/', 0, 0));
+            window.rtDelay->SetText(argument.section('/', 1));
+            verb == "add" ? window.addButton_Click() : window.changeButton_Click();
+        } else if (verb == "pick") {
+            ClickLine(window, argument.toInt());
+        } else if (verb == "end") {
+            window.rtList->SetSelStart(window.rtList->TextLength());
+            window.rtList_Click();
+        } else if (verb == "dbl") {
+            ClickLine(window, argument.toInt());
+            window.rtList_DblClick();
+        } else if (verb == "remove") {
+            window.removeButton_Click();
+        } else if (verb == "new") {
+            window.mnuFileNew_Click();
+        } else if (verb == "lost") {
+            window.rtList_LostFocus();
+        }
+        VerifyInStep(window);
+    }
+    QStringList stored;
+    for (const AnimationFrame& frame : window.frames().frames())
+        stored << ToQString(test::PlainText(ReadNameDocument(frame.nameRtf).text)) + '/' + ToQString(frame.delayText);
+    QCOMPARE(stored.join('|'), frames);
+    QCOMPARE(window.selectedFrame(), selected);
+    QCOMPARE(window.changeButton->isEnabled(), buttonsEnabled);
+    QCOMPARE(window.removeButton->isEnabled(), buttonsEnabled);
+    const int row = window.delayList->selectedItems().isEmpty() ? -1 : window.delayList->row(window.delayList->selectedItems().first());
+    QCOMPARE(row, highlighted);
+}
+
+void MainWindowTest::frameList_pickLoadsTheFrameWithItsColours()
+{
+    frmMain window;
+    window.Form_Load();
+    window.rtName->setColouredText(test::Coloured({{"ab", test::kRed}, {"cd", test::kGreen}}), test::kGreen);
+    window.rtDelay->SetText("25");
+    window.addButton_Click();
+    SetName(window, "other");
+    window.rtDelay->SetText("3");
+    window.addButton_Click();
+
+    ClickLine(window, 0);
+    QCOMPARE(test::DigitRuns(window.rtName->colouredText()), QStringLiteral("1ab2cd"));
+    QCOMPARE(window.rtName->document()->blockCount(), 1);
+    QCOMPARE(window.rtDelay->Text(), QStringLiteral("25"));
+    QCOMPARE(window.rtList->SelColouredText().size(), 5u);  // the picked line, selected with its break
+
+    // A Change of the loaded frame keeps one line per frame and the colours.
+    window.changeButton_Click();
+    VerifyInStep(window);
+    QCOMPARE(CodedNameFromRtf(window.frames().frame(1).nameRtf).codedName, std::string("^1ab^2cd"));
+
+    // A double-click picks, loads, then un-picks: the editors keep the frame.
+    ClickLine(window, 1);
+    window.rtList_DblClick();
+    QCOMPARE(window.rtName->Text(), QStringLiteral("other"));
+    QCOMPARE(window.selectedFrame(), 0);
+    QCOMPARE(window.rtList->SelLength(), 0);
+    QCOMPARE(window.rtList->SelStart(), 0);
+}
+
+void MainWindowTest::frameList_hundredAndFirstAddIsRefused()
+{
+    frmMain window;
+    window.Form_Load();
+    SetName(window, "n");
+    for (int i = 0; i < 100; ++i)
+        window.addButton_Click();
+    QCOMPARE(window.frameCount(), 100);
+    test::ModalWatcher watcher;
+    window.addButton_Click();
+    QCOMPARE(window.frameCount(), 100);
+    QCOMPARE(watcher.messages.size(), 1);
+    QVERIFY(watcher.messages.first().contains("100"));
+    QCOMPARE(window.delayList->count(), 100);
+    VerifyInStep(window);
+}
+
+// ---------------------------------------------------------------------------
+// Name editing
+
+void MainWindowTest::colourButton_colourTheSelectionAndGiveFocusBack()
+{
+    frmMain window;
+    window.Form_Load();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    SetName(window, "abcd");
+    window.rtName->SetSelStart(1);
+    window.rtName->SetSelLength(2);
+    window.blueButton->setFocus();
+    QTest::mouseClick(window.blueButton, Qt::LeftButton);
+    QCOMPARE(test::DigitRuns(window.rtName->colouredText()), QStringLiteral("8a4bc8d"));
+    QTRY_VERIFY(window.rtName->hasFocus());
+    QCOMPARE(window.rtName->SelStart(), 1);
+    QCOMPARE(window.rtName->SelLength(), 2);
+}
+
+void MainWindowTest::colourButton_atTheCaretColoursWhatIsTypedNext()
+{
+    frmMain window;
+    window.Form_Load();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.rtName->setFocus();
+    QTest::keyClicks(window.rtName, "ab");
+    QTest::mouseClick(window.redButton, Qt::LeftButton);
+    QTRY_VERIFY(window.rtName->hasFocus());
+    QTest::keyClicks(window.rtName, "cd");
+    QCOMPARE(test::DigitRuns(window.rtName->colouredText()), QStringLiteral("8ab1cd"));
+    QCOMPARE(CodedNameFromRtf(window.rtName->TextRTF()).codedName, std::string("^8ab^1cd"));
+}
+
+void MainWindowTest::enter_addsAFrameWhateverTheModifiers_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    for (const char* box : {"rtName", "rtDelay"}) {
+        QTest::addRow("%s return", box) << box << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::addRow("%s keypad enter", box) << box << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::addRow("%s shift", box) << box << int(Qt::Key_Return) << int(Qt::ShiftModifier);
+        QTest::addRow("%s ctrl", box) << box << int(Qt::Key_Return) << int(Qt::ControlModifier);
+        QTest::addRow("%s alt", box) << box << int(Qt::Key_Return) << int(Qt::AltModifier);
+    }
+}
+
+void MainWindowTest::enter_addsAFrameWhateverTheModifiers()
+{
+    QFETCH(QString, box);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    frmMain window;
+    window.Form_Load();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    SetName(window, "name");
+    window.rtDelay->SetText("7");
+    auto* target = window.findChild<RichTextBox*>(box);
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(window.frameCount(), 1);
+    QCOMPARE(window.rtName->Text(), QStringLiteral("name"));
+    QCOMPARE(window.rtDelay->Text(), QStringLiteral("7"));
+    QCOMPARE(window.rtName->document()->blockCount(), 1);
+    QCOMPARE(window.rtDelay->document()->blockCount(), 1);
+    QTRY_VERIFY(window.rtName->hasFocus());
+}
+
+void MainWindowTest::nameBox_keepsOutLineBreaksAndForeignCharacters()
+{
+    frmMain window;
+    window.Form_Load();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.rtName->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("a\r\nb\t\u20AC\u03A9c\u00E9"));
+    window.rtName->paste();
+    QKeyEvent foreign(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("\u4E2D"));
+    QApplication::sendEvent(window.rtName, &foreign);
+    QTest::keyClicks(window.rtName, "z");
+    QCOMPARE(window.rtName->Text(), QStringLiteral("ab\u20ACc\u00E9z"));
+    QCOMPARE(CodedNameFromRtf(window.rtName->TextRTF()).codedName, std::string("^8ab\x80" "c\xE9z"));
+}
+
+void MainWindowTest::showCodedName_replacesTheNameInColour()
+{
+    frmMain window;
+    window.Form_Load();
+    SetName(window, "an earlier, longer name");
+    QVERIFY(window.ShowCodedName("^1ab^2cd"));
+    QCOMPARE(test::DigitRuns(window.rtName->colouredText()), QStringLiteral("1ab2cd"));
+    QCOMPARE(window.rtName->SelStart(), 4);
+    QCOMPARE(window.rtName->SelColor(), test::kGreen);
+    QVERIFY(window.ShowCodedName("^1"));
+    QCOMPARE(window.rtName->Text(), QString());
+    QCOMPARE(window.rtName->SelColor(), test::kRed);
+    QVERIFY(!window.ShowCodedName(std::string(32767, 'x')));
+}
+
+// ---------------------------------------------------------------------------
+// Preview: ticks are driven directly; the intervals are read, never timed.
+
+void MainWindowTest::preview_playsEachFrameForItsDelay()
+{
+    frmMain window;
+    window.Form_Load();
+    for (const auto& [name, delay] : {std::pair{"one", "10"}, {"two", "25"}, {"three", "5"}}) {
+        SetName(window, name);
+        window.rtDelay->SetText(delay);
+        window.addButton_Click();
+    }
+    QStringList shown;
+    QList<int> intervals;
+    for (int i = 0; i < 4; ++i) {
+        window.nameTimer_Timer();
+        shown << window.rtShow->Text();
+        intervals << window.nameTimer->interval();
+        QVERIFY(window.nameTimer->isActive());
+    }
+    QCOMPARE(shown, (QStringList{"one", "two", "three", "one"}));
+    QCOMPARE(intervals, (QList<int>{100, 250, 50, 100}));
+}
+
+void MainWindowTest::preview_sleepsWhenThereIsNothingToShow()
+{
+    frmMain window;
+    window.Form_Load();
+    window.nameTimer_Timer();
+    QVERIFY(!window.nameTimer->isActive());
+    QCOMPARE(window.rtShow->Text(), QString());
+
+    SetName(window, "first");
+    window.addButton_Click();
+    QVERIFY(window.nameTimer->isActive());  // woken: the first frame shows at the next tick
+    QTRY_COMPARE(window.rtShow->Text(), QStringLiteral("first"));
+
+    window.mnuFileNew_Click();
+    QCOMPARE(window.rtShow->Text(), QString());
+    QCOMPARE(window.previewPosition(), 1);
+    window.nameTimer_Timer();
+    QVERIFY(!window.nameTimer->isActive());
+}
+
+void MainWindowTest::preview_waitsAfterARemoveBeyondItsPosition()
+{
+    frmMain window;
+    window.Form_Load();
+    for (const char* name : {"a", "b", "c"}) {
+        SetName(window, name);
+        window.addButton_Click();
+    }
+    window.nameTimer_Timer();
+    window.nameTimer_Timer();
+    QCOMPARE(window.previewPosition(), 3);
+    ClickLine(window, 2);
+    window.removeButton_Click();
+    ClickLine(window, 1);
+    window.removeButton_Click();
+    window.nameTimer_Timer();
+    QVERIFY(!window.nameTimer->isActive());
+    QCOMPARE(window.rtShow->Text(), QStringLiteral("b"));  // keeps what it showed
+
+    for (const char* name : {"x", "y"}) {
+        SetName(window, name);
+        window.addButton_Click();
+        window.nameTimer_Timer();
+    }
+    QCOMPARE(window.rtShow->Text(), QStringLiteral("y"));  // frame 3 again
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
