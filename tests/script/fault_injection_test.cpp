@@ -1,0 +1,397 @@
+// Saving and opening when the disk or the player's files misbehave. Whatever
+// fails, the status says so, the game configuration stays byte for byte as it
+// was, and the previous script stays whole.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+
+#include "colour/coded_name.h"
+#include "colour/name_document.h"
+#include "script/game_config.h"
+#include "script/script_location.h"
+#include "script/script_reader.h"
+#include "script/script_writer.h"
+#include "script/text_lines.h"
+#include "test_support.h"
+
+namespace tavrimo {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempDir;
+
+constexpr std::string_view kPreviousScript = "set name ^1previous\r\nwait 10\r\n";
+
+std::vector<ScriptFrame> Frames(int count)
+{
+    std::vector<ScriptFrame> frames;
+    for (int i = 0; i < count; ++i)
+        frames.push_back({WriteNameDocument(test::Coloured({{"wave", test::kRed}, {std::to_string(i), test::kBlue}})),
+                          std::to_string(10 + i)});
+    return frames;
+}
+
+std::vector<std::string> FileNames(const fs::path& directory)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(directory))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The real disk, except for one operation that fails. A failing WriteAll
+// writes the first half of its bytes before it gives up, and a disk that
+// fills up writes what still fits.
+class FaultyDisk final : public FileSystem {
+public:
+    enum class Fault {
+        None,
+        ScriptWrite,
+        ScriptCopyPermissions,
+        ScriptReplace,
+        ConfigWrite,
+        ConfigCopyPermissions,
+        ConfigReplace,
+    };
+
+    explicit FaultyDisk(Fault fault, std::optional<std::size_t> spaceLeft = std::nullopt)
+        : fault_(fault), spaceLeft_(spaceLeft)
+    {
+    }
+
+    std::optional<std::string> ReadAll(const fs::path& path) const override { return disk_.ReadAll(path); }
+    bool WriteAll(const fs::path& path, std::string_view bytes) const override
+    {
+        if (spaceLeft_) {
+            const std::size_t fits = std::min(*spaceLeft_, bytes.size());
+            *spaceLeft_ -= fits;
+            return disk_.WriteAll(path, bytes.substr(0, fits)) && fits == bytes.size();
+        }
+        if (fault_ == (IsConfigTemp(path) ? Fault::ConfigWrite : Fault::ScriptWrite)) {
+            disk_.WriteAll(path, bytes.substr(0, bytes.size() / 2));
+            return false;
+        }
+        return disk_.WriteAll(path, bytes);
+    }
+    bool Exists(const fs::path& path) const override { return disk_.Exists(path); }
+    bool IsWritableFile(const fs::path& path) const override { return disk_.IsWritableFile(path); }
+    bool CopyPermissions(const fs::path& from, const fs::path& to) const override
+    {
+        if (fault_ == (IsConfigTemp(to) ? Fault::ConfigCopyPermissions : Fault::ScriptCopyPermissions))
+            return false;
+        return disk_.CopyPermissions(from, to);
+    }
+    bool Replace(const fs::path& from, const fs::path& to) const override
+    {
+        if (fault_ == (IsConfigTemp(from) ? Fault::ConfigReplace : Fault::ScriptReplace))
+            return false;
+        return disk_.Replace(from, to);
+    }
+    bool Remove(const fs::path& path) const override { return disk_.Remove(path); }
+
+private:
+    static bool IsConfigTemp(const fs::path& path) { return path.filename() == kGameConfigTempName; }
+
+    const FileSystem& disk_ = RealFileSystem();
+    Fault fault_;
+    mutable std::optional<std::size_t> spaceLeft_;
+};
+
+// The game's main directory with a configuration and a script saved before.
+class GameDirectory : public ::testing::Test {
+protected:
+    GameDirectory()
+    {
+        test::WriteBytes(Config(), original_);
+        test::WriteBytes(Script(), kPreviousScript);
+    }
+
+    fs::path Script() const { return dir_ / "wave.cfg"; }
+    fs::path Config() const { return dir_ / "wolfconfig_mp.cfg"; }
+    std::string NewScript() const { return BuildScript(frames_).bytes; }
+    std::string NewConfig() const { return RewriteGameConfig(original_, "F3", "wave.cfg"); }
+
+    // Each file is either as it was or entirely the new one, matching the status.
+    void ExpectOutcome(const ScriptWriteResult& script, const GameConfigResult& config) const
+    {
+        EXPECT_EQ(test::ReadBytes(Script()), script.ok() ? NewScript() : std::string(kPreviousScript));
+        EXPECT_EQ(test::ReadBytes(Config()), config.ok() ? NewConfig() : original_);
+        for (const std::string& name : FileNames(dir_.path()))
+            EXPECT_FALSE(name.starts_with(".")) << "a temporary script file was left: " << name;
+    }
+
+    // A later save on a sound disk is not disturbed by what a failed one left.
+    void ExpectASoundSaveRecovers() const
+    {
+        EXPECT_TRUE(WriteScript(Script(), frames_).ok());
+        EXPECT_TRUE(UpdateGameConfig(Script(), "F3").ok());
+        EXPECT_EQ(test::ReadBytes(Script()), NewScript());
+        EXPECT_EQ(test::ReadBytes(Config()), NewConfig());
+        EXPECT_EQ(FileNames(dir_.path()), (std::vector<std::string>{"wave.cfg", "wolfconfig_mp.cfg"}));
+    }
+
+    TempDir dir_;
+    const std::string original_ = test::Fixture("wolfconfig_mp.cfg");
+    const std::vector<ScriptFrame> frames_ = Frames(100);
+};
+
+struct FaultCase {
+    const char* label;
+    FaultyDisk::Fault fault;
+    ScriptWriteStatus script;
+    GameConfigStatus config;
+};
+
+class SaveFaultTest : public GameDirectory, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(SaveFaultTest, failsWithItsStatusAndKeepsThePlayersFiles)
+{
+    const FaultyDisk disk(GetParam().fault);
+    const ScriptWriteResult script = WriteScript(Script(), frames_, disk);
+    const GameConfigResult config = UpdateGameConfig(Script(), "F3", disk);
+    EXPECT_EQ(script.status, GetParam().script);
+    EXPECT_EQ(config.status, GetParam().config);
+    ExpectOutcome(script, config);
+    ExpectASoundSaveRecovers();
+}
+
+using Fault = FaultyDisk::Fault;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveFaultTest,
+    ::testing::Values(
+        FaultCase{"scriptWriteStopsHalfWay", Fault::ScriptWrite, ScriptWriteStatus::WriteFailed,
+                  GameConfigStatus::Updated},
+        FaultCase{"scriptPermissionsNotCopied", Fault::ScriptCopyPermissions, ScriptWriteStatus::WriteFailed,
+                  GameConfigStatus::Updated},
+        FaultCase{"scriptNotPutInPlace", Fault::ScriptReplace, ScriptWriteStatus::WriteFailed,
+                  GameConfigStatus::Updated},
+        FaultCase{"configTemporaryWriteStopsHalfWay", Fault::ConfigWrite, ScriptWriteStatus::Written,
+                  GameConfigStatus::TempFileFailed},
+        FaultCase{"configPermissionsNotCopied", Fault::ConfigCopyPermissions, ScriptWriteStatus::Written,
+                  GameConfigStatus::ReplaceFailed},
+        FaultCase{"configNotPutInPlace", Fault::ConfigReplace, ScriptWriteStatus::Written,
+                  GameConfigStatus::ReplaceFailed}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// The disk fills up at every point of a save, a few hundred bytes apart.
+TEST_F(GameDirectory, diskFillingUpAnywhereLeavesEachFileOldOrNew)
+{
+    const std::size_t needed = NewScript().size() + NewConfig().size();
+    for (std::size_t space = 0; space <= needed; space += std::max<std::size_t>(needed / 64, 1)) {
+        SCOPED_TRACE("space left: " + std::to_string(space));
+        const FaultyDisk disk(Fault::None, space);
+        const ScriptWriteResult script = WriteScript(Script(), frames_, disk);
+        const GameConfigResult config = UpdateGameConfig(Script(), "F3", disk);
+        EXPECT_EQ(script.ok(), space >= NewScript().size());
+        EXPECT_EQ(config.ok(), space >= needed);
+        if (!config.ok()) {
+            EXPECT_EQ(config.status, GameConfigStatus::TempFileFailed);
+        }
+        ExpectOutcome(script, config);
+        test::WriteBytes(Script(), kPreviousScript);
+        test::WriteBytes(Config(), original_);
+    }
+}
+
+TEST_F(GameDirectory, readOnlyScriptIsNotReplaced)
+{
+    fs::permissions(Script(), fs::perms::owner_read | fs::perms::group_read, fs::perm_options::replace);
+    EXPECT_EQ(WriteScript(Script(), frames_).status, ScriptWriteStatus::NotWritable);
+    EXPECT_EQ(test::ReadBytes(Script()), kPreviousScript);
+    EXPECT_EQ(FileNames(dir_.path()), (std::vector<std::string>{"wave.cfg", "wolfconfig_mp.cfg"}));
+}
+
+TEST_F(GameDirectory, scriptNamedLikeADirectoryIsNotReplaced)
+{
+    const fs::path taken = dir_ / "taken.cfg";
+    fs::create_directory(taken);
+    test::WriteBytes(taken / "inside", "kept");
+    EXPECT_EQ(WriteScript(taken, frames_).status, ScriptWriteStatus::NotWritable);
+    EXPECT_EQ(test::ReadBytes(taken / "inside"), "kept");
+}
+
+TEST(MissingScriptDirectory, nothingIsSavedOrCreatedAndNothingOpens)
+{
+    TempDir dir;
+    const fs::path missing = dir / "Main";
+    EXPECT_EQ(WriteScript(missing / "wave.cfg", Frames(3)).status, ScriptWriteStatus::WriteFailed);
+    EXPECT_EQ(UpdateGameConfig(missing / "wave.cfg", "F3").status, GameConfigStatus::NoGameConfig);
+    EXPECT_FALSE(fs::exists(missing));
+    EXPECT_TRUE(FileNames(dir.path()).empty());
+}
+
+// Root writes into a read-only directory anyway, as the game itself would;
+// anyone else is refused. tests/faults runs this as an unprivileged user too
+// when the suite runs as root, with TAVRIMO_EXPECT_UNPRIVILEGED set.
+TEST(ReadOnlyGameDirectory, savingFollowsTheRightToWriteThere)
+{
+    TempDir dir;
+    const fs::path script = dir / "wave.cfg";
+    const fs::path config = dir / "wolfconfig_mp.cfg";
+    const std::string original = test::Fixture("all-function-keys.cfg");
+    test::WriteBytes(script, kPreviousScript);
+    test::WriteBytes(config, original);
+    fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
+
+    const fs::path probe = dir / "probe";
+    const bool mayWrite = static_cast<bool>(std::ofstream(probe));
+    fs::remove(probe);
+    if (std::getenv("TAVRIMO_EXPECT_UNPRIVILEGED")) {
+        ASSERT_FALSE(mayWrite) << "meant to run without the right to write into a read-only directory";
+    }
+    RecordProperty("mayWriteReadOnlyDirectory", mayWrite ? "yes" : "no");
+
+    const std::vector<ScriptFrame> frames = Frames(5);
+    const ScriptWriteResult written = WriteScript(script, frames);
+    const GameConfigResult updated = UpdateGameConfig(script, "F3");
+    if (mayWrite) {
+        EXPECT_TRUE(written.ok());
+        EXPECT_TRUE(updated.ok());
+        EXPECT_EQ(test::ReadBytes(script), BuildScript(frames).bytes);
+        EXPECT_EQ(test::ReadBytes(config), RewriteGameConfig(original, "F3", "wave.cfg"));
+    } else {
+        EXPECT_EQ(written.status, ScriptWriteStatus::WriteFailed);
+        EXPECT_EQ(updated.status, GameConfigStatus::TempFileFailed);
+        EXPECT_EQ(test::ReadBytes(script), kPreviousScript);
+        EXPECT_EQ(test::ReadBytes(config), original);
+    }
+    EXPECT_EQ(FileNames(dir.path()), (std::vector<std::string>{"wave.cfg", "wolfconfig_mp.cfg"}));
+}
+
+// ---------------------------------------------------------------------------
+// Opening scripts that are not what the writer makes.
+
+// The editor as far as opening goes: a name box that refuses what the coded
+// name conversion refuses, and a frame list of 100.
+class Editor : public ScriptSink {
+public:
+    struct Frame {
+        std::string name;
+        std::string delay;
+        friend bool operator==(const Frame&, const Frame&) = default;
+        friend std::ostream& operator<<(std::ostream& out, const Frame& f)
+        {
+            return out << "{" << f.name.size() << " bytes: " << f.name.substr(0, 40) << " | "
+                       << f.delay.substr(0, 40) << "}";
+        }
+    };
+
+    bool ShowCodedName(std::string_view codedName) override
+    {
+        if (!ColouredTextFromCodedName(codedName))
+            return false;
+        name_ = codedName;
+        return true;
+    }
+    void SetDelayText(std::string_view delayText) override { delay_ = delayText; }
+    bool AddFrame() override
+    {
+        if (frames.size() >= 100)
+            return false;
+        frames.push_back({name_, delay_});
+        return true;
+    }
+
+    std::vector<Frame> frames;
+
+private:
+    std::string name_;
+    std::string delay_;
+};
+
+std::string Repeat(std::string_view text, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
+std::string AllBytes()
+{
+    std::string bytes;
+    for (int round = 0; round < 4; ++round)
+        for (int b = 0; b < 256; ++b)
+            bytes += static_cast<char>(b);
+    return bytes;
+}
+
+struct OpenCase {
+    const char* label;
+    std::string bytes;
+    ScriptReadStatus status;
+    int line;  // where reading stopped, 0 when it did not
+    std::vector<Editor::Frame> frames;
+};
+
+class OpenOddScriptTest : public ::testing::TestWithParam<OpenCase> {};
+
+TEST_P(OpenOddScriptTest, readsWhatItCanAndStopsWhereItSays)
+{
+    TempDir dir;
+    test::WriteBytes(dir / "odd.cfg", GetParam().bytes);
+    Editor editor;
+    const ScriptReadResult result = ReadScript(dir / "odd.cfg", editor);
+    EXPECT_EQ(result.status, GetParam().status);
+    EXPECT_EQ(result.line, GetParam().line);
+    EXPECT_EQ(editor.frames, GetParam().frames);
+}
+
+const std::string kLong(40000, 'x');
+const std::string kWritten = BuildScript(Frames(2)).bytes;
+
+std::string WithCarriageReturnsOnly(std::string text)
+{
+    text.erase(std::remove(text.begin(), text.end(), '\n'), text.end());
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OpenOddScriptTest,
+    ::testing::Values(
+        OpenCase{"everyByteValue", AllBytes(), ScriptReadStatus::Read, 0, {}},
+        OpenCase{"nulBytesAreKept",
+                 std::string("set name ^1a\0b\r\nwait 1\0 0\r\n", 26),
+                 ScriptReadStatus::Read,
+                 0,
+                 {{std::string("^1a\0b", 5), std::string("1\0 0", 4)}}},
+        OpenCase{"longLineWithoutKeywords",
+                 "set name ^1a\r\n" + kLong + "\r\nwait 2\r\n",
+                 ScriptReadStatus::Read,
+                 0,
+                 {{"^1a", "2"}}},
+        OpenCase{"longNameIsRefused", "wait 1\r\nset name " + kLong + "\r\nwait 2\r\n", ScriptReadStatus::NameRefused,
+                 2, {{"", "1"}}},
+        OpenCase{"longDelayIsKept", "set name a\r\nwait " + kLong + "\r\n", ScriptReadStatus::Read, 0,
+                 {{"a", kLong}}},
+        OpenCase{"keywordBeyondTheLongLinesReach", "set name a\r\nwait 1\r\n" + kLong + "wait 2\r\n",
+                 ScriptReadStatus::KeywordTooFar, 3, {{"a", "1"}}},
+        OpenCase{"hundredThousandLinesBeforeAFrame", Repeat("// filler\r\n", 99998) + "set name ^2end\r\nwait 5\r\n",
+                 ScriptReadStatus::Read, 0, {{"^2end", "5"}}},
+        OpenCase{"hundredThousandLinesOfFrames", Repeat("set name ^3n\r\nwait 4\r\n", 50000),
+                 ScriptReadStatus::ListFull, 202, std::vector<Editor::Frame>(100, {"^3n", "4"})},
+        OpenCase{"carriageReturnsOnly", WithCarriageReturnsOnly(kWritten), ScriptReadStatus::Read, 0,
+                 {{"^1wave^40", "10"}, {"^1wave^41", "11"}}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// A program file opened by mistake holds "wait" and the like here and there.
+TEST(OpenOddScript, executableFileGivesAtMostAFullList)
+{
+#ifndef __linux__
+    GTEST_SKIP() << "needs /proc/self/exe";
+#endif
+    Editor editor;
+    const ScriptReadResult result = ReadScript("/proc/self/exe", editor);
+    EXPECT_NE(result.status, ScriptReadStatus::CannotOpen);
+    EXPECT_LE(editor.frames.size(), 100u);
+    if (result.status == ScriptReadStatus::ListFull) {
+        EXPECT_EQ(editor.frames.size(), 100u);
+    }
+}
+
+}  // namespace
+}  // namespace tavrimo
