@@ -1,0 +1,112 @@
+// Start-up: the splash ends once, by whichever trigger comes first, and the
+// main window first appears where the settings put it.
+
+#include <QLabel>
+#include <QPointer>
+
+#include "app/module1.h"
+#include "app/splash_window.h"
+#include "app/twips.h"
+#include "app_test_support.h"
+
+using namespace tavrimo;
+
+namespace {
+
+// Records where the main window is each time it is shown.
+class ShowRecorder : public QObject {
+public:
+    QList<QRect> shownAt;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            shownAt << static_cast<QWidget*>(watched)->frameGeometry();
+        return false;
+    }
+};
+
+frmSplash* FindSplash(frmMain& window) { return window.findChild<frmSplash*>(); }
+
+}  // namespace
+
+class SplashTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir settingsDir_;
+
+private slots:
+    void initTestCase() { test::IsolateSettings(settingsDir_); }
+
+    void endsOnceAtTheFirstTrigger_data();
+    void endsOnceAtTheFirstTrigger();
+    void layoutAndTimer();
+};
+
+void SplashTest::endsOnceAtTheFirstTrigger_data()
+{
+    QTest::addColumn<QString>("trigger");
+    for (const char* trigger : {"timer", "click", "picture", "letter key", "function key"})
+        QTest::newRow(trigger) << QString::fromLatin1(trigger);
+}
+
+void SplashTest::endsOnceAtTheFirstTrigger()
+{
+    QFETCH(QString, trigger);
+    {
+        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Tavrimo", "Tavrimo");
+        settings.setValue("Settings/MainLeft", "1200");
+        settings.setValue("Settings/MainTop", "900");
+        settings.setValue("Settings/MainWidth", "6000");
+        settings.setValue("Settings/MainHeight", "7000");
+    }
+    const auto program = Module1::Main();
+    frmMain& window = *program->mainWindow;
+    ShowRecorder recorder;
+    window.installEventFilter(&recorder);
+
+    QPointer<frmSplash> splash = FindSplash(window);
+    QVERIFY(splash);
+    QVERIFY(QTest::qWaitForWindowExposed(splash));
+    QVERIFY(!window.isVisible());  // loaded, hidden behind the splash
+    QVERIFY(splash->Timer1->isActive());
+
+    if (trigger == "timer") {
+        splash->Timer1->setInterval(1);  // stands for the 15 seconds
+        splash->Timer1->start();
+    } else if (trigger == "click") {
+        QTest::mouseClick(splash, Qt::LeftButton, {}, QPoint(20, 20));
+    } else if (trigger == "picture") {
+        QTest::mouseClick(splash->Picture1, Qt::LeftButton);
+    } else if (trigger == "letter key") {
+        splash->activateWindow();
+        QTest::keyClick(splash->Picture1, Qt::Key_A);  // key-down and a character
+    } else {
+        QTest::keyClick(splash->Picture1, Qt::Key_F5);
+    }
+    QTRY_VERIFY(window.isVisible());
+    QTRY_VERIFY(splash.isNull());
+    QCOMPARE(recorder.shownAt.size(), 1);
+    QCOMPARE(recorder.shownAt.first(), TwipsRect(1200, 900, 6000, 7000, &window));
+    QTRY_VERIFY(window.rtName->hasFocus());
+    window.close();
+}
+
+void SplashTest::layoutAndTimer()
+{
+    frmMain window;
+    auto* splash = new frmSplash(&window);
+    QCOMPARE(splash->objectName(), QStringLiteral("frmSplash"));
+    QCOMPARE(splash->windowTitle(), QString());
+    QCOMPARE(splash->size(), QSize(TwipsToPixels(9210, splash), TwipsToPixels(7260, splash)));
+    QCOMPARE(splash->Picture1->geometry(), TwipsRect(3830, 2760, 1550, 605, splash));
+    QCOMPARE(splash->Timer1->interval(), 15000);
+    QVERIFY(splash->Timer1->isActive());
+    QVERIFY(!splash->Picture1->pixmap().isNull());
+    splash->endSplash();
+    splash->endSplash();  // a second trigger finds nothing to end
+    QVERIFY(window.isVisible());
+    window.close();
+}
+
+QTEST_MAIN(SplashTest)
+#include "splash_test.moc"
