@@ -1,0 +1,471 @@
+// The commands of the menu bar and the toolbar in the real window: the whole
+// road from composing to saving, opening and copying, the failures each
+// command reports, the toolbar's routing, the View toggles and Exit.
+
+#include <QAction>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "app_test_support.h"
+#include "colour/name_document.h"
+#include "commands/common_dialog.h"
+#include "commands/image_list.h"
+#include "app/twips.h"
+#include "app/window_settings.h"
+
+using namespace tavrimo;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Answers the file dialog with `file`, or cancels it when `file` is empty.
+std::function<void(QWidget*)> AnswerFileDialog(const QString& file, QStringList* titles = nullptr,
+                                               std::function<void()> afterAnswer = {})
+{
+    return [file, titles, afterAnswer](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog)
+            return;
+        if (titles)
+            *titles << dialog->windowTitle() + " | " + dialog->nameFilters().join(";;");
+        QMetaObject::invokeMethod(
+            dialog,
+            [dialog, file, afterAnswer] {
+                if (file.isEmpty()) {
+                    dialog->reject();
+                } else {
+                    // As a player types it: the full path in the name field.
+                    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file);
+                    static_cast<QDialog*>(dialog)->accept();
+                }
+                if (afterAnswer)
+                    afterAnswer();
+            },
+            Qt::QueuedConnection);
+    };
+}
+
+QString Q(const fs::path& path) { return QString::fromStdString(path.string()); }
+
+}  // namespace
+
+class CommandsTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir settingsDir_;
+    std::unique_ptr<frmMain> window_;
+    std::unique_ptr<test::TempDir> game_;
+
+    frmMain& window() { return *window_; }
+    fs::path Game(const char* name) const { return *game_ / name; }
+
+    void Compose(const ColouredText& name, const QString& delay)
+    {
+        window().rtName->setColouredText(name, name.empty() ? kBlack : name.back().colour);
+        window().rtDelay->SetText(delay);
+        window().addButton_Click();
+    }
+
+    void ComposeTwoFrames()
+    {
+        Compose(test::Coloured({{"ab", test::kRed}, {"cd", test::kGreen}}), "10");
+        Compose(test::Coloured({{"x;y", test::kBlue}}), "25");
+    }
+
+    QAction* ToolbarButton(const QString& key)
+    {
+        for (QAction* action : window().tbToolBar->actions())
+            if (action->data().toString() == key)
+                return action;
+        return nullptr;
+    }
+
+private slots:
+    void initTestCase() { test::IsolateSettings(settingsDir_); }
+    void init()
+    {
+        test::ClearSettings();
+        window_ = std::make_unique<frmMain>();
+        window().commonDialog().setUseNativeDialog(false);
+        window().Form_Load();
+        window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window()));
+        game_ = std::make_unique<test::TempDir>();
+        test::WriteBytes(Game("wolfconfig_mp.cfg"), test::Fixture("wolfconfig_mp.cfg"));
+        QGuiApplication::clipboard()->clear();
+    }
+    void cleanup()
+    {
+        window_.reset();
+        game_.reset();
+    }
+
+    void wholeRoad();
+    void saveAs_cancelledWritesNothing();
+    void save_reportsEveryFailure_data();
+    void save_reportsEveryFailure();
+    void open_failuresLeaveTheEditorEmpty_data();
+    void open_failuresLeaveTheEditorEmpty();
+    void copy_putsTheCodedNameOnTheClipboard();
+    void copy_failureIsReportedFromTheMenuOnly();
+    void menus_data();
+    void menus();
+    void menus_reachableByAccessLetters_data();
+    void menus_reachableByAccessLetters();
+    void shortcuts_workWhileATextBoxHasTheFocus();
+    void toolbar_buttons();
+    void toolbar_runsTheMenuHandlers();
+    void viewToggles_hideAndShowTheBars();
+    void exit_closesLikeTheCloseButton();
+};
+
+void CommandsTest::wholeRoad()
+{
+    ComposeTwoFrames();
+    const fs::path script = Game("wave.cfg");
+    QStringList dialogs;
+    {
+        test::ModalWatcher watcher(AnswerFileDialog(Q(script), &dialogs));
+        window().mnuFileSaveAs_Click();
+        QVERIFY(watcher.messages.isEmpty());
+    }
+    QCOMPARE(dialogs, QStringList{"Save As | Config Files (*.cfg)"});
+    QCOMPARE(window().currentFile(), Q(script));
+    const std::string written = test::ReadBytes(script);
+    QCOMPARE(written.substr(written.find("set name")),
+             std::string("set name ^1ab^2cd\r\nwait 10\r\nset name ^4x;y\r\nwait 25\r\n"));
+    const std::string config = test::ReadBytes(Game("wolfconfig_mp.cfg"));
+    QVERIFY(config.ends_with("\r\nbind F3 \"exec wave.cfg\"\r\n"));
+    QVERIFY(!fs::exists(Game("wonfconfig_mp_tvm.cfg")));
+
+    window().mnuFileNew_Click();
+    QCOMPARE(window().frameCount(), 0);
+    {
+        test::ModalWatcher watcher(AnswerFileDialog(Q(script), &dialogs));
+        window().mnuFileOpen_Click();
+        QVERIFY(watcher.messages.isEmpty());
+    }
+    QCOMPARE(dialogs.last(), QStringLiteral("Open | All Files (*.*)"));
+    QCOMPARE(window().frameCount(), 2);
+    QCOMPARE(test::DigitRuns(ReadNameDocument(window().frames().frame(1).nameRtf).text), QStringLiteral("1ab2cd"));
+    QCOMPARE(test::DigitRuns(ReadNameDocument(window().frames().frame(2).nameRtf).text), QStringLiteral("4x;y"));
+    QCOMPARE(window().frames().frame(1).delayText, std::string("10"));
+    QCOMPARE(window().frames().frame(2).delayText, std::string("25"));
+    QCOMPARE(test::DelayItems(window()), (QStringList{"10", "25"}));
+    QCOMPARE(window().rtName->Text(), QStringLiteral("x;y"));  // the last name read
+    QCOMPARE(window().rtDelay->Text(), QStringLiteral("25"));
+
+    // Save after Open writes back without a dialog, the same bytes.
+    test::WriteBytes(script, "stale");
+    {
+        test::ModalWatcher watcher(AnswerFileDialog({}, &dialogs));
+        window().mnuFileSave_Click();
+        QVERIFY(watcher.messages.isEmpty());
+    }
+    QCOMPARE(dialogs.size(), 2);
+    QCOMPARE(test::ReadBytes(script), written);
+    const std::string again = test::ReadBytes(Game("wolfconfig_mp.cfg"));
+    QCOMPARE(again.find("exec wave.cfg"), again.rfind("exec wave.cfg"));
+
+    window().mnuEditCopy_Click();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("^4x;y"));
+}
+
+void CommandsTest::saveAs_cancelledWritesNothing()
+{
+    ComposeTwoFrames();
+    const std::string before = test::ReadBytes(Game("wolfconfig_mp.cfg"));
+    QStringList dialogs;
+    test::ModalWatcher watcher(AnswerFileDialog({}, &dialogs));
+    window().mnuFileSave_Click();  // no current file: Save As asks
+    QCOMPARE(dialogs.size(), 1);
+    QCOMPARE(window().currentFile(), QString());
+    QCOMPARE(test::ReadBytes(Game("wolfconfig_mp.cfg")), before);
+    QCOMPARE(std::distance(fs::directory_iterator(game_->path()), {}), 1);
+    QVERIFY(watcher.messages.isEmpty());
+}
+
+void CommandsTest::save_reportsEveryFailure_data()
+{
+    QTest::addColumn<QString>("scriptName");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("prepare");
+    QTest::addColumn<QString>("message");  // a part of it
+    QTest::addColumn<bool>("scriptWritten");
+    QTest::addColumn<bool>("configChanged");
+    QTest::newRow("no configuration") << "wave.cfg" << "F3" << "noconfig"
+                                      << "Could not update the WolfConfig_mp.cfg file." << true << false;
+    QTest::newRow("read-only configuration") << "wave.cfg" << "F3" << "readonly"
+                                             << "Could not update the WolfConfig_mp.cfg file." << true << false;
+    QTest::newRow("empty key") << "wave.cfg" << "  " << "" << "activation key is empty" << true << false;
+    QTest::newRow("named like the configuration") << "WOLFCONFIG_MP.cfg" << "F3" << ""
+                                                  << "cannot be named wolfconfig_mp.cfg" << false << false;
+    QTest::newRow("named like the temporary file") << "wonfconfig_mp_tvm.cfg" << "F3" << ""
+                                                   << "cannot be named" << false << false;
+    QTest::newRow("directory missing") << "gone/wave.cfg" << "F3" << "" << "Could not write the script file" << false
+                                       << false;
+}
+
+void CommandsTest::save_reportsEveryFailure()
+{
+    QFETCH(QString, scriptName);
+    QFETCH(QString, key);
+    QFETCH(QString, prepare);
+    QFETCH(QString, message);
+    QFETCH(bool, scriptWritten);
+    QFETCH(bool, configChanged);
+
+    if (prepare == "noconfig")
+        fs::remove(Game("wolfconfig_mp.cfg"));
+    if (prepare == "readonly")
+        fs::permissions(Game("wolfconfig_mp.cfg"), fs::perms::owner_read, fs::perm_options::replace);
+    const std::string before = fs::exists(Game("wolfconfig_mp.cfg")) ? test::ReadBytes(Game("wolfconfig_mp.cfg")) : "";
+    ComposeTwoFrames();
+    window().activationKey->setText(key);
+    const fs::path script = game_->path() / scriptName.toStdString();
+
+    // The same failure shows from the menu and from the toolbar alike.
+    for (const char* route : {"menu", "toolbar"}) {
+        test::ModalWatcher watcher(AnswerFileDialog(Q(script)));
+        if (QString(route) == "menu") {
+            window().mnuFileSaveAs->trigger();
+        } else {
+            fs::remove(script);
+            window().tbToolBar_ButtonClick(ToolbarButton("Save"));
+        }
+        QCOMPARE(watcher.messages.size(), 1);
+        QVERIFY2(watcher.messages.first().contains(message), qPrintable(watcher.messages.first()));
+        QCOMPARE(watcher.titles.first(), QStringLiteral("Tavrimo"));
+        QCOMPARE(fs::exists(script), scriptWritten);
+        if (fs::exists(Game("wolfconfig_mp.cfg")))
+            QCOMPARE(test::ReadBytes(Game("wolfconfig_mp.cfg")) != before, configChanged);
+        if (prepare == "noconfig")
+            QVERIFY(!fs::exists(Game("wonfconfig_mp_tvm.cfg")));
+    }
+}
+
+void CommandsTest::open_failuresLeaveTheEditorEmpty_data()
+{
+    QTest::addColumn<QByteArray>("content");  // "missing": no such file
+    QTest::addColumn<bool>("reported");
+    QByteArray tooMany;
+    for (int i = 0; i < 101; ++i)
+        tooMany += "set name ^1a\r\nwait 1\r\n";
+    QTest::newRow("missing file") << QByteArray("missing") << true;
+    QTest::newRow("more than 100 frames") << tooMany << true;
+    QTest::newRow("a name too long") << "set name " + QByteArray(32767, 'x') << true;
+    QTest::newRow("empty file") << QByteArray() << false;
+}
+
+void CommandsTest::open_failuresLeaveTheEditorEmpty()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, reported);
+    ComposeTwoFrames();
+    const fs::path script = Game("in.cfg");
+    if (content != "missing")
+        test::WriteBytes(script, content.toStdString());
+    // A missing file: one removed after it was chosen.
+    if (content == "missing")
+        test::WriteBytes(script, "set name x\r\nwait 1\r\n");
+    test::ModalWatcher watcher(AnswerFileDialog(Q(script), nullptr, [&] {
+        if (content == "missing")
+            fs::remove(script);
+    }));
+    window().mnuFileOpen_Click();
+    QCOMPARE(window().frameCount(), 0);
+    QCOMPARE(test::DelayItems(window()), QStringList());
+    QCOMPARE(test::ListLines(window()), QStringList{QString()});
+    QCOMPARE(window().currentFile(), Q(script));
+    QCOMPARE(watcher.messages, reported ? QStringList{"Could not read file."} : QStringList());
+}
+
+void CommandsTest::copy_putsTheCodedNameOnTheClipboard()
+{
+    window().rtName->setColouredText(test::Coloured({{"J\xE9r", test::kRed}, {"\\o/", kBlack}}), kBlack);
+    QGuiApplication::clipboard()->setText("old");
+    window().mnuEditCopy->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("^1J\u00E9r^8\\o/"));
+    QCOMPARE(window().frameCount(), 0);  // what is copied need not be a frame
+}
+
+void CommandsTest::copy_failureIsReportedFromTheMenuOnly()
+{
+    window().rtName->SetText(QString(33000, 'x'));
+    {
+        test::ModalWatcher watcher;
+        QGuiApplication::clipboard()->setText("old");
+        window().tbToolBar_ButtonClick(ToolbarButton("Copy"));
+        QVERIFY(watcher.messages.isEmpty());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+    }
+    test::ModalWatcher watcher;
+    window().mnuEditCopy->trigger();
+    QCOMPARE(watcher.messages.size(), 1);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+}
+
+void CommandsTest::menus_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QStringList>("items");  // objectName=caption[=shortcut][*checked]
+    QTest::newRow("File") << "mnuFile=&File"
+                          << QStringList{"mnuFileNew=&New=Ctrl+N", "mnuFileOpen=&Open...", "mnuFileBar0=",
+                                         "mnuFileSave=&Save", "mnuFileSaveAs=Save &As...", "mnuFileBar1=",
+                                         "mnuFileExit=E&xit"};
+    QTest::newRow("Edit") << "mnuEdit=&Edit" << QStringList{"mnuEditCopy=&Copy=Ctrl+C"};
+    QTest::newRow("View") << "mnuView=&View" << QStringList{"mnuViewToolbar=&Toolbar*", "mnuViewStatusBar=Status &Bar*"};
+    QTest::newRow("Help") << "mnuHelp=&Help"
+                          << QStringList{"mnuHelpContents=&Contents", "mnuHelpSearchForHelpOn=&Search For Help On...",
+                                         "mnuHelpBar0=", "mnuHelpAbout=&About "};
+}
+
+void CommandsTest::menus()
+{
+    QFETCH(QString, menu);
+    QFETCH(QStringList, items);
+    auto* found = window().menuBar()->findChild<QMenu*>(menu.section('=', 0, 0));
+    QVERIFY(found);
+    QCOMPARE(found->title(), menu.section('=', 1));
+    QStringList actual;
+    for (QAction* action : found->actions()) {
+        QString row = action->objectName() + '=' + (action->isSeparator() ? QString() : action->text());
+        if (!action->shortcut().isEmpty())
+            row += '=' + action->shortcut().toString();
+        if (action->isChecked())
+            row += '*';
+        actual << row;
+    }
+    QCOMPARE(actual, items);
+}
+
+void CommandsTest::menus_reachableByAccessLetters_data()
+{
+    QTest::addColumn<int>("menuKey");
+    QTest::addColumn<int>("itemKey");
+    QTest::addColumn<QString>("expect");
+    QTest::newRow("File New") << int(Qt::Key_F) << int(Qt::Key_N) << "new";
+    QTest::newRow("File Open") << int(Qt::Key_F) << int(Qt::Key_O) << "dialog Open";
+    QTest::newRow("File Save") << int(Qt::Key_F) << int(Qt::Key_S) << "dialog Save As";
+    QTest::newRow("File Save As") << int(Qt::Key_F) << int(Qt::Key_A) << "dialog Save As";
+    QTest::newRow("Edit Copy") << int(Qt::Key_E) << int(Qt::Key_C) << "copy";
+    QTest::newRow("File Exit") << int(Qt::Key_F) << int(Qt::Key_X) << "closed";
+}
+
+void CommandsTest::menus_reachableByAccessLetters()
+{
+    QFETCH(int, menuKey);
+    QFETCH(int, itemKey);
+    QFETCH(QString, expect);
+    ComposeTwoFrames();
+    QVERIFY(QTest::qWaitForWindowActive(&window()));
+    QStringList dialogs;
+    test::ModalWatcher watcher(AnswerFileDialog({}, &dialogs));
+    QTest::keyClick(&window(), Qt::Key(menuKey), Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key(itemKey));
+    if (expect == "new")
+        QTRY_COMPARE(window().frameCount(), 0);
+    else if (expect == "copy")
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("^4x;y"));
+    else if (expect == "closed")
+        QTRY_VERIFY(!window().isVisible());
+    else
+        QTRY_COMPARE(dialogs.size() == 1 ? dialogs.first().section(" | ", 0, 0) : QString(), expect.mid(7));
+}
+
+void CommandsTest::shortcuts_workWhileATextBoxHasTheFocus()
+{
+    QVERIFY(QTest::qWaitForWindowActive(&window()));
+    ComposeTwoFrames();
+    window().rtName->setFocus();
+    window().rtName->selectAll();
+    QTest::keyClick(window().rtName, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("^4x;y"));  // the coded name, not the text
+
+    window().activationKey->setFocus();
+    QTest::keyClick(window().activationKey, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(window().frameCount(), 0);
+}
+
+void CommandsTest::toolbar_buttons()
+{
+    QStringList rows;
+    for (QAction* action : window().tbToolBar->actions()) {
+        if (action->isSeparator()) {
+            rows << "-";
+            continue;
+        }
+        const QString key = action->data().toString();
+        QVERIFY(!action->icon().isNull());
+        QVERIFY(!window().imlToolbarIcons->icon(key).isNull());
+        rows << key + ": " + action->toolTip();
+    }
+    QCOMPARE(rows, (QStringList{"New: Throw out what you have and start over.", "Open: Open a Tavrimo created file.",
+                                "Save: Save this script.  Choose the RTCW\\Main directory.", "-", "-",
+                                "Copy: Copy name with Wolf coloring to clipboard."}));
+    QStringList keys = window().imlToolbarIcons->keys();
+    keys.sort();
+    QCOMPARE(keys, (QStringList{"Copy", "Cut", "New", "Open", "Paste", "Print", "Save"}));
+    QCOMPARE(window().tbToolBar->geometry().topLeft(), QPoint(0, 0));
+}
+
+void CommandsTest::toolbar_runsTheMenuHandlers()
+{
+    ComposeTwoFrames();
+    window().tbToolBar_ButtonClick(ToolbarButton("Copy"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("^4x;y"));
+
+    QStringList dialogs;
+    {
+        test::ModalWatcher watcher(AnswerFileDialog({}, &dialogs));
+        window().tbToolBar_ButtonClick(ToolbarButton("Save"));  // no current file: Save As, cancelled
+        window().tbToolBar_ButtonClick(ToolbarButton("Open"));  // cancelled: nothing changes
+    }
+    QCOMPARE(dialogs.size(), 2);
+    QCOMPARE(window().frameCount(), 2);
+
+    // A click on the toolbar's own button arrives through the same dispatcher.
+    auto* newButton = qobject_cast<QToolButton*>(window().tbToolBar->widgetForAction(ToolbarButton("New")));
+    QTest::mouseClick(newButton, Qt::LeftButton);
+    QCOMPARE(window().frameCount(), 0);
+    QCOMPARE(window().rtName->Text(), QString());
+}
+
+void CommandsTest::viewToggles_hideAndShowTheBars()
+{
+    const QRect list = window().rtList->geometry();
+    const QSize size = window().size();
+    window().mnuViewToolbar->trigger();
+    window().mnuViewStatusBar->trigger();
+    QVERIFY(!window().tbToolBar->isVisible());
+    QVERIFY(!window().sbStatusBar->isVisible());
+    QVERIFY(!window().mnuViewToolbar->isChecked());
+    QVERIFY(!window().mnuViewStatusBar->isChecked());
+    QCOMPARE(window().rtList->geometry(), list);
+    QCOMPARE(window().size(), size);
+    window().mnuViewToolbar->trigger();
+    window().mnuViewStatusBar->trigger();
+    QVERIFY(window().tbToolBar->isVisible() && window().mnuViewToolbar->isChecked());
+    QVERIFY(window().sbStatusBar->isVisible() && window().mnuViewStatusBar->isChecked());
+}
+
+void CommandsTest::exit_closesLikeTheCloseButton()
+{
+    window().move(40, 30);
+    QTRY_COMPARE(window().pos(), QPoint(40, 30));
+    window().mnuFileExit->trigger();
+    QVERIFY(!window().isVisible());
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Tavrimo", "Tavrimo");
+    QCOMPARE(settings.value("Settings/MainLeft").toString(), SingleText(static_cast<float>(PixelsToTwips(40))));
+    QCOMPARE(settings.value("Settings/MainTop").toString(), SingleText(static_cast<float>(PixelsToTwips(30))));
+}
+
+QTEST_MAIN(CommandsTest)
+#include "commands_test.moc"
