@@ -1,0 +1,18 @@
+#include "commands/help/help_browser.h"
+
+namespace tavrimo {
+
+HelpBrowser::HelpBrowser(const HelpPages& pages, QWidget* parent) : QTextBrowser(parent), pages_(pages)
+{
+    // Our pages never lead outside the help file.
+    setOpenExternalLinks(false);
+}
+
+QVariant HelpBrowser::loadResource(int type, const QUrl& name)
+{
+    if (std::optional<QString> page = pages_.PageFor(name))
+        return *page;
+    return QTextBrowser::loadResource(type, name);
+}
+
+}  // namespace tavrimo

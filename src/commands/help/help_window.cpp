@@ -1,0 +1,179 @@
+#include "commands/help/help_window.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QSplitter>
+#include <QStringListModel>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "commands/help/help_browser.h"
+#include "commands/help/help_viewer.h"
+
+namespace tavrimo {
+namespace {
+
+constexpr int kTopicIdRole = Qt::UserRole;
+
+}  // namespace
+
+HelpWindow::HelpWindow(HelpFile file, QWidget* parent)
+    : QWidget(parent), pages_(std::make_unique<HelpPages>(std::move(file)))
+{
+    setObjectName(QStringLiteral("frmHelp"));
+    setWindowTitle(pages_->file().title);
+    BuildControls();
+    resize(760, 540);
+}
+
+HelpWindow::~HelpWindow() = default;
+
+void HelpWindow::BuildControls()
+{
+    cmdBack_ = new QPushButton(QStringLiteral("&Back"), this);
+    cmdBack_->setObjectName(QStringLiteral("cmdBack"));
+    cmdForward_ = new QPushButton(QStringLiteral("&Forward"), this);
+    cmdForward_->setObjectName(QStringLiteral("cmdForward"));
+    cmdBack_->setEnabled(false);
+    cmdForward_->setEnabled(false);
+
+    lstContents_ = new QListWidget;
+    lstContents_->setObjectName(QStringLiteral("lstContents"));
+    for (const HelpTopic& topic : pages_->file().topics) {
+        auto* item = new QListWidgetItem(topic.title, lstContents_);
+        item->setData(kTopicIdRole, topic.id);
+    }
+
+    auto* indexPage = new QWidget;
+    auto* lblKeyword = new QLabel(QStringLiteral("&Type a word to look for:"), indexPage);
+    txtKeyword_ = new QLineEdit(indexPage);
+    txtKeyword_->setObjectName(QStringLiteral("txtKeyword"));
+    lblKeyword->setBuddy(txtKeyword_);
+    QStringList keywordTexts;
+    for (const HelpKeyword& keyword : pages_->keywords())
+        keywordTexts << keyword.text;
+    keywordModel_ = new QStringListModel(keywordTexts, this);
+    keywordFilter_ = new QSortFilterProxyModel(this);
+    keywordFilter_->setSourceModel(keywordModel_);
+    keywordFilter_->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    lstKeywords_ = new QListView(indexPage);
+    lstKeywords_->setObjectName(QStringLiteral("lstKeywords"));
+    lstKeywords_->setModel(keywordFilter_);
+    lstKeywords_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    cmdDisplay_ = new QPushButton(QStringLiteral("&Display"), indexPage);
+    cmdDisplay_->setObjectName(QStringLiteral("cmdDisplay"));
+    auto* indexLayout = new QVBoxLayout(indexPage);
+    indexLayout->addWidget(lblKeyword);
+    indexLayout->addWidget(txtKeyword_);
+    indexLayout->addWidget(lstKeywords_);
+    indexLayout->addWidget(cmdDisplay_, 0, Qt::AlignRight);
+
+    tabNavigation_ = new QTabWidget;
+    tabNavigation_->setObjectName(QStringLiteral("tabNavigation"));
+    tabNavigation_->addTab(lstContents_, QStringLiteral("&Contents"));
+    tabNavigation_->addTab(indexPage, QStringLiteral("&Index"));
+
+    txtTopic_ = new HelpBrowser(*pages_);
+    txtTopic_->setObjectName(QStringLiteral("txtTopic"));
+
+    auto* splitter = new QSplitter(this);
+    splitter->addWidget(tabNavigation_);
+    splitter->addWidget(txtTopic_);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({270, 490});
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdBack_);
+    buttons->addWidget(cmdForward_);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(splitter, 1);
+
+    connect(cmdBack_, &QPushButton::clicked, txtTopic_, &QTextBrowser::backward);
+    connect(cmdForward_, &QPushButton::clicked, txtTopic_, &QTextBrowser::forward);
+    connect(txtTopic_, &QTextBrowser::backwardAvailable, cmdBack_, &QWidget::setEnabled);
+    connect(txtTopic_, &QTextBrowser::forwardAvailable, cmdForward_, &QWidget::setEnabled);
+    connect(lstContents_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { ShowTopic(item->data(kTopicIdRole).toString()); });
+    connect(lstContents_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { ShowTopic(item->data(kTopicIdRole).toString()); });
+    connect(txtKeyword_, &QLineEdit::textChanged, this, &HelpWindow::FilterKeywords);
+    connect(txtKeyword_, &QLineEdit::returnPressed, this, &HelpWindow::DisplayCurrentKeyword);
+    connect(lstKeywords_, &QListView::activated, this, &HelpWindow::DisplayCurrentKeyword);
+    connect(cmdDisplay_, &QPushButton::clicked, this, &HelpWindow::DisplayCurrentKeyword);
+}
+
+void HelpWindow::Open(unsigned command, const QString& keyword)
+{
+    if (command == kHelpPartialKey)
+        ShowIndex(keyword);
+    else
+        ShowContents();
+}
+
+void HelpWindow::ShowContents()
+{
+    tabNavigation_->setCurrentWidget(lstContents_);
+    Navigate(ContentsUrl());
+    lstContents_->setFocus();
+}
+
+void HelpWindow::ShowIndex(const QString& keyword)
+{
+    tabNavigation_->setCurrentIndex(tabNavigation_->indexOf(txtKeyword_->parentWidget()));
+    if (txtTopic_->source().isEmpty())
+        Navigate(ContentsUrl());
+    txtKeyword_->setText(keyword);
+    FilterKeywords(keyword);  // also when the text did not change
+    txtKeyword_->setFocus();
+}
+
+void HelpWindow::ShowTopic(const QString& id)
+{
+    Navigate(TopicUrl(id));
+}
+
+void HelpWindow::DisplayKeyword(const QString& keyword)
+{
+    const HelpKeyword* found = pages_->keyword(keyword);
+    if (found && found->topicIds.size() == 1)
+        ShowTopic(found->topicIds.first());
+    else
+        Navigate(KeywordUrl(keyword));
+}
+
+void HelpWindow::FilterKeywords(const QString& typed)
+{
+    keywordFilter_->setFilterFixedString(typed);
+    // Prefer a keyword that begins with what was typed over one that only contains it.
+    int best = 0;
+    for (int row = 0; row < keywordFilter_->rowCount(); ++row) {
+        if (keywordFilter_->index(row, 0).data().toString().startsWith(typed, Qt::CaseInsensitive)) {
+            best = row;
+            break;
+        }
+    }
+    if (keywordFilter_->rowCount() > 0)
+        lstKeywords_->setCurrentIndex(keywordFilter_->index(best, 0));
+}
+
+void HelpWindow::DisplayCurrentKeyword()
+{
+    const QModelIndex current = lstKeywords_->currentIndex();
+    if (current.isValid())
+        DisplayKeyword(current.data().toString());
+}
+
+void HelpWindow::Navigate(const QUrl& url)
+{
+    if (txtTopic_->source() != url)
+        txtTopic_->setSource(url, QTextDocument::HtmlResource);
+}
+
+}  // namespace tavrimo

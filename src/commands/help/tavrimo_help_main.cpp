@@ -1,0 +1,23 @@
+// tavrimo-help: the help viewer the editor starts for Help > Contents and
+// Help > Search For Help On...; it runs on its own and outlives the editor.
+
+#include <QApplication>
+
+#include "commands/help/help_file_loader.h"
+#include "commands/help/help_window.h"
+#include "commands/help/open_help_viewer.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tavrimo-help"));
+    QApplication::setApplicationDisplayName(QString::fromUtf8(tavrimo::kHelpViewerTitle));
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+
+    const auto window = tavrimo::OpenHelpViewer(QApplication::arguments(),
+                                                tavrimo::HelpSearchDirectories(QApplication::applicationDirPath()));
+    if (!window)
+        return 1;
+    window->show();
+    return QApplication::exec();
+}
