@@ -1,0 +1,47 @@
+#include "commands/help/help_command.h"
+
+#include <QMessageBox>
+#include <QWidget>
+#include <cstdint>
+#include <exception>
+#include <optional>
+
+namespace tavrimo {
+namespace {
+
+void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text)
+{
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+}  // namespace
+
+void RunHelpCommand(QWidget* mainWindow, HelpViewer& viewer, const QString& helpFileName, unsigned command)
+{
+    if (helpFileName.isEmpty()) {
+        const QString caption = mainWindow ? mainWindow->windowTitle() : QString::fromUtf8(kDefaultMessageTitle);
+        ShowMessage(mainWindow, QMessageBox::Information, caption,
+                    QStringLiteral("Unable to display Help Contents. There is no Help associated with this project."));
+        return;
+    }
+
+    // The viewer's own answer is not looked at; only a viewer that could not
+    // be reached at all is reported.
+    std::optional<QString> failure;
+    const std::uint16_t noData = 0;
+    try {
+        viewer.WinHelp(mainWindow, helpFileName.toLocal8Bit(), command, &noData);
+    } catch (const std::exception& error) {
+        failure = QString::fromUtf8(error.what());
+    } catch (...) {
+        failure = QString();
+    }
+    if (failure) {
+        if (failure->isEmpty())
+            failure = QStringLiteral("The help viewer could not be started.");
+        ShowMessage(mainWindow, QMessageBox::NoIcon, QString::fromUtf8(kDefaultMessageTitle), *failure);
+    }
+}
+
+}  // namespace tavrimo
