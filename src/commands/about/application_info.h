@@ -1,0 +1,13 @@
+#pragma once
+// What the About dialog tells about the program.
+
+#include <QString>
+
+namespace tavrimo {
+
+inline constexpr char kApplicationTitle[] = "Tavrimo";
+
+// "Version 1.0.0": major, minor and revision of the project's version.
+QString VersionText();
+
+}  // namespace tavrimo
