@@ -31,8 +31,9 @@ bool frmMain::AddFrame()
     delayList->addItem(rtDelay->Text());
     clearDelayHighlight();
     frames_.add({nameRtf, ToWindows1252(rtDelay->Text())});
+    frameNotes_ << FrameHintNote(nameRtf);
     rtName->setFocus();
-    wakePreview();
+    framesChanged();
     return true;
 }
 
@@ -47,8 +48,9 @@ void frmMain::changeButton_Click()
     rtList->SetSelText(QStringLiteral("\n"));
     takeDelayItem(line);
     delayList->insertItem(line, rtDelay->Text());
+    frameNotes_[line] = FrameHintNote(nameRtf);
     frames_.changeSelected({nameRtf, ToWindows1252(rtDelay->Text())});
-    wakePreview();
+    framesChanged();
 }
 
 void frmMain::removeButton_Click()
@@ -59,8 +61,9 @@ void frmMain::removeButton_Click()
     selectListLine(line);
     rtList->SetSelText(QString());
     takeDelayItem(line);
+    frameNotes_.removeAt(line);
     frames_.removeSelected();
-    wakePreview();
+    framesChanged();
 }
 
 void frmMain::rtList_Click()
@@ -117,13 +120,14 @@ void frmMain::clearDelayHighlight()
 void frmMain::mnuFileNew_Click()
 {
     frames_.clear();
+    frameNotes_.clear();
     rtList->clear();
     delayList->clear();
     enableFrameButtons(false);
     rtName->setColouredText({}, kBlack);
     rtShow->clear();
     preview_.restart();
-    wakePreview();
+    framesChanged();
 }
 
 void frmMain::appendListLine(const std::string& nameRtf)

@@ -161,6 +161,8 @@ void frmMain::createControls()
     connect(rtName, &RichTextBox::KeyDown, this, &frmMain::rtName_KeyDown);
     connect(rtDelay, &RichTextBox::KeyDown, this, &frmMain::rtDelay_KeyDown);
     connect(nameTimer, &QTimer::timeout, this, &frmMain::nameTimer_Timer);
+    connect(rtName, &QTextEdit::textChanged, this, &frmMain::updateNameHint);
+    rtList->setLineNotes({});
 
     // Ctrl+C and Ctrl+N belong to the window even while a text box has the
     // focus: the boxes would otherwise take Ctrl+C for their own copy.
@@ -213,6 +215,7 @@ void frmMain::createStatusBar()
     sbStatusBar->setSizeGripEnabled(false);
     sbStatusBar->setFixedHeight(TwipsToPixels(270, this));
     statusText = Named(new QLabel(QStringLiteral("Status")), "statusText");
+    statusText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusDate = Named(new QLabel, "statusDate");
     statusTime = Named(new QLabel, "statusTime");
     for (QLabel* panel : {statusText, statusDate, statusTime})

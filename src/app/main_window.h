@@ -19,6 +19,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,6 +48,9 @@ class ImageList;
 class RichTextBox;
 struct PaletteColour;
 struct WindowBounds;
+
+// The game hints for a stored name, one sentence a line; empty when none.
+QString FrameHintNote(const std::string& nameRtf);
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -145,6 +149,10 @@ private:
     void ApplyColour(const PaletteColour& colour);
     void wakePreview();
 
+    // Game hints (game_hints.cpp)
+    void updateNameHint();
+    void framesChanged();  // after every change of the frame list
+
 public:
     // Controls, named as their objectNames.
     QWidget* clientArea = nullptr;
@@ -199,6 +207,7 @@ public:
 
 private:
     FrameList frames_;
+    QStringList frameNotes_;  // game hints per frame, in step with frames_
     Preview preview_;
     QString currentFile_;
     QTimer* clock_ = nullptr;

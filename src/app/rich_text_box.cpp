@@ -9,6 +9,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 
+#include "app/line_marks.h"
 #include "colour/cp1252.h"
 #include "colour/palette.h"
 #include "colour/name_document.h"
@@ -248,6 +249,32 @@ QString RichTextBox::filtered(const QString& text) const
         if (IsNameCharacter(c))
             kept += c;
     return kept;
+}
+
+void RichTextBox::setLineNotes(const QStringList& notesByLine)
+{
+    if (!lineMarks_) {
+        lineMarks_ = new LineMarks(this);
+        setViewportMargins(LineMarks::kWidth, 0, 0, 0);
+        lineMarks_->show();
+        QResizeEvent resize(size(), size());
+        resizeEvent(&resize);
+    }
+    lineMarks_->setNotes(notesByLine);
+}
+
+QString RichTextBox::lineNote(int line) const
+{
+    return lineMarks_ ? lineMarks_->noteAt(line) : QString();
+}
+
+void RichTextBox::resizeEvent(QResizeEvent* event)
+{
+    QTextEdit::resizeEvent(event);
+    if (lineMarks_) {
+        const QRect area = viewport()->geometry();
+        lineMarks_->setGeometry(area.left() - LineMarks::kWidth, area.top(), LineMarks::kWidth, area.height());
+    }
 }
 
 void RichTextBox::insertTyped(const QString& text)

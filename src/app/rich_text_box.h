@@ -14,6 +14,8 @@
 
 namespace tavrimo {
 
+class LineMarks;
+
 class RichTextBox : public QTextEdit {
     Q_OBJECT
 
@@ -46,6 +48,11 @@ public:
 
     int GetLineFromChar(int position) const;
 
+    // A gutter of marks with notes, one note per line (empty: no mark).
+    void setLineNotes(const QStringList& notesByLine);
+    QString lineNote(int line) const;
+    LineMarks* lineMarks() const { return lineMarks_; }
+
     ColouredText colouredText() const;
     void setColouredText(const ColouredText& text, ColourValue typingColour);
 
@@ -62,6 +69,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QString filtered(const QString& text) const;
@@ -70,6 +78,7 @@ private:
 
     bool singleLine_ = true;
     bool swallowNextRelease_ = false;
+    LineMarks* lineMarks_ = nullptr;
 };
 
 // Qt <-> 0x00BBGGRR

@@ -73,6 +73,17 @@ private:
     std::function<void(QWidget*)> answer_;
 };
 
+// Types text as key presses, letters beyond ASCII included.
+inline void TypeText(QWidget* widget, const QString& text)
+{
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
 inline QStringList ListLines(const frmMain& window)
 {
     QStringList lines;

@@ -515,9 +515,7 @@ void MainWindowTest::nameBox_keepsOutLineBreaksAndForeignCharacters()
     window.rtName->setFocus();
     QGuiApplication::clipboard()->setText(QStringLiteral("a\r\nb\t\u20AC\u03A9c\u00E9"));
     window.rtName->paste();
-    QKeyEvent foreign(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("\u4E2D"));
-    QApplication::sendEvent(window.rtName, &foreign);
-    QTest::keyClicks(window.rtName, "z");
+    test::TypeText(window.rtName, QStringLiteral("\u4E2Dz"));
     QCOMPARE(window.rtName->Text(), QStringLiteral("ab\u20ACc\u00E9z"));
     QCOMPARE(CodedNameFromRtf(window.rtName->TextRTF()).codedName, std::string("^8ab\x80" "c\xE9z"));
 }

@@ -1,0 +1,133 @@
+// Game hints in the window: the status bar speaks for the name box, a mark
+// on each frame's line for the frame, and neither changes what is saved.
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "app/line_marks.h"
+#include "app_test_support.h"
+#include "commands/common_dialog.h"
+
+using namespace tavrimo;
+namespace fs = std::filesystem;
+
+class GameHintsTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir settingsDir_;
+
+    static void SetName(frmMain& window, const std::string& name, ColourValue colour)
+    {
+        ColouredText text;
+        for (char c : name)
+            text.push_back({c, colour});
+        window.rtName->setColouredText(text, colour);
+    }
+
+private slots:
+    void initTestCase() { test::IsolateSettings(settingsDir_); }
+
+    void nameBoxHintComesAndGoes_data();
+    void nameBoxHintComesAndGoes();
+    void frameMarksFollowTheList();
+    void scriptsAreWrittenAsBefore();
+};
+
+void GameHintsTest::nameBoxHintComesAndGoes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("hint");  // a part of the status text
+    QTest::newRow("semicolon") << "ab;cd" << "refuses";
+    QTest::newRow("backslash") << "a\\b" << "refuses";
+    QTest::newRow("forty characters") << QString(40, 'x') << "35 characters";
+    QTest::newRow("accented letter") << QStringLiteral("J\u00F6rg") << "removes letters";
+}
+
+void GameHintsTest::nameBoxHintComesAndGoes()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, hint);
+    frmMain window;
+    window.Form_Load();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(window.statusText->text(), QStringLiteral("Status"));
+    window.redButton_Click();
+    test::TypeText(window.rtName, name);
+    QVERIFY2(window.statusText->text().contains(hint), qPrintable(window.statusText->text()));
+    QVERIFY(window.statusText->toolTip().contains(window.statusText->text()));
+
+    // Fixed: a short plain red name draws no hint.
+    window.rtName->selectAll();
+    QTest::keyClicks(window.rtName, "Fixed");
+    QCOMPARE(window.statusText->text(), QStringLiteral("Status"));
+    QCOMPARE(window.statusText->toolTip(), QString());
+}
+
+void GameHintsTest::frameMarksFollowTheList()
+{
+    frmMain window;
+    window.Form_Load();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    SetName(window, "ok", test::kRed);
+    window.addButton_Click();
+    SetName(window, std::string(40, 'x'), test::kRed);
+    window.addButton_Click();
+    SetName(window, "a;b", test::kRed);
+    window.addButton_Click();
+
+    QCOMPARE(window.rtList->lineNote(0), QString());
+    QVERIFY(window.rtList->lineNote(1).contains("35 characters"));
+    QVERIFY(window.rtList->lineNote(2).contains("refuses"));
+    QVERIFY(window.rtList->lineNote(2).contains("run as a command"));
+    QCOMPARE(test::ListLines(window).size(), 4);  // the marks add nothing to the text
+
+    // The mark sits on its line: hovering there finds the note.
+    const QRect line1 = window.rtList->cursorRect(QTextCursor(window.rtList->document()->findBlockByNumber(1)));
+    QCOMPARE(window.rtList->lineMarks()->lineAt(line1.center().y()), 1);
+
+    // Fixing the long frame with Change clears its mark; Remove takes the other's away.
+    window.rtList->SetSelStart(window.rtList->document()->findBlockByNumber(1).position());
+    window.rtList_Click();
+    SetName(window, "short", test::kRed);
+    window.changeButton_Click();
+    QCOMPARE(window.rtList->lineNote(1), QString());
+    window.rtList->SetSelStart(window.rtList->document()->findBlockByNumber(2).position());
+    window.rtList_Click();
+    window.removeButton_Click();
+    QCOMPARE(window.rtList->lineNote(2), QString());
+    QCOMPARE(window.rtList->lineNote(0), QString());
+    window.mnuFileNew_Click();
+    QCOMPARE(window.rtList->lineNote(0), QString());
+}
+
+void GameHintsTest::scriptsAreWrittenAsBefore()
+{
+    test::TempDir game;
+    test::WriteBytes(game / "wolfconfig_mp.cfg", "");
+    frmMain window;
+    window.Form_Load();
+    window.commonDialog().setUseNativeDialog(false);
+    SetName(window, "a;b", test::kRed);
+    window.addButton_Click();
+    SetName(window, std::string(40, 'x'), kBlack);
+    window.rtDelay->SetText("0");
+    window.addButton_Click();
+    const fs::path script = game / "hints.cfg";
+    test::ModalWatcher watcher([&](QWidget* modal) {
+        modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QString::fromStdString(script.string()));
+        QMetaObject::invokeMethod(modal, "accept", Qt::QueuedConnection);
+    });
+    window.mnuFileSaveAs_Click();
+    const std::string expected = "// This script created by the Tavrimo\r\n"
+                                 "// Coding:   Tavrimo Devs  --> devs@tavrimo.example\r\n"
+                                 "// Graphics: Tavrimo Art   --> art@tavrimo.example\r\n"
+                                 "set name ^1a;b\r\nwait 10\r\n"
+                                 "set name ^8" + std::string(40, 'x') + "\r\nwait 0\r\n";
+    QCOMPARE(test::ReadBytes(script), expected);
+    QCOMPARE(watcher.messages, QStringList());
+}
+
+QTEST_MAIN(GameHintsTest)
+#include "game_hints_test.moc"
