@@ -19,7 +19,14 @@ public:
         std::ifstream in(path, std::ios::binary);
         if (!in)
             return std::nullopt;
-        std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        // In blocks: a character at a time is ten times slower on a large
+        // configuration. The size is only a hint; some files do not know theirs.
+        std::string bytes;
+        if (const auto size = fs::file_size(path, ec); !ec)
+            bytes.reserve(static_cast<std::size_t>(size));
+        char block[1 << 16];
+        while (in.read(block, sizeof block) || in.gcount() > 0)
+            bytes.append(block, static_cast<std::size_t>(in.gcount()));
         if (in.bad())
             return std::nullopt;
         return bytes;
@@ -77,6 +84,12 @@ public:
     {
         std::error_code ec;
         return fs::remove(path, ec);
+    }
+
+    bool SameFile(const fs::path& a, const fs::path& b) const override
+    {
+        std::error_code ec;
+        return fs::equivalent(a, b, ec) && !ec;
     }
 };
 

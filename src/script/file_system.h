@@ -24,6 +24,13 @@ public:
     // Puts `from` in the place of `to` in one step; `to` is never missing in between.
     virtual bool Replace(const std::filesystem::path& from, const std::filesystem::path& to) const = 0;
     virtual bool Remove(const std::filesystem::path& path) const = 0;
+    // True when both paths lead to one existing file. Windows reaches a file
+    // by more than one name (its short 8.3 name, for one), so equal names are
+    // only the simplest case.
+    virtual bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) const
+    {
+        return a == b;
+    }
 };
 
 const FileSystem& RealFileSystem();

@@ -14,6 +14,14 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b)
            && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
+// Windows drops trailing dots and blanks from a file name, so
+// "wolfconfig_mp.cfg. " opens the configuration itself.
+std::string_view WithoutTrailingDotsAndBlanks(std::string_view name)
+{
+    const std::size_t last = name.find_last_not_of(". ");
+    return last == std::string_view::npos ? std::string_view{} : name.substr(0, last + 1);
+}
+
 }  // namespace
 
 ScriptLocation LocateScript(const std::filesystem::path& script)
@@ -29,6 +37,7 @@ ScriptLocation LocateScript(const std::filesystem::path& script)
 
 bool IsReservedScriptName(std::string_view fileName)
 {
+    fileName = WithoutTrailingDotsAndBlanks(fileName);
     return EqualsIgnoringCase(fileName, kGameConfigName) || EqualsIgnoringCase(fileName, kGameConfigTempName);
 }
 

@@ -25,7 +25,8 @@ ScriptLocation LocateScript(const std::filesystem::path& script);
 
 // A script must not take the name of the game configuration or of its
 // temporary file: saving it would overwrite the player's configuration.
-// Compared without regard to case, as Windows compares file names.
+// Compared as Windows compares file names: without regard to case, and
+// without the trailing dots and blanks that Windows drops.
 bool IsReservedScriptName(std::string_view fileName);
 
 }  // namespace tavrimo

@@ -66,7 +66,11 @@ ScriptWriteResult WriteScript(const std::filesystem::path& script, const std::ve
 {
     if (script.empty())
         return {ScriptWriteStatus::NoFile};
-    if (IsReservedScriptName(LocateScript(script).fileName))
+    // The name alone does not tell: on Windows a short 8.3 name also leads to
+    // the configuration.
+    const ScriptLocation location = LocateScript(script);
+    if (IsReservedScriptName(location.fileName) || files.SameFile(script, location.gameConfig)
+        || files.SameFile(script, location.tempFile))
         return {ScriptWriteStatus::ReservedName};
     const ScriptText text = BuildScript(frames);
     if (!text.ok())

@@ -28,7 +28,7 @@ ScriptText BuildScript(const std::vector<ScriptFrame>& frames);
 enum class ScriptWriteStatus {
     Written,
     NoFile,           // no file named: nothing to do
-    ReservedName,     // named like the game configuration or its temporary file
+    ReservedName,     // the game configuration or its temporary file, by any of its names
     ConversionFailed, // a frame's name did not convert; nothing written
     NotWritable,      // the existing script may not be replaced
     WriteFailed,      // the new script could not be written or put in place

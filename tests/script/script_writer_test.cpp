@@ -81,6 +81,7 @@ TEST(WriteScript, refusesAndChangesNothing)
     const std::vector<Case> cases{
         {"WolfConfig_MP.cfg", {}, ScriptWriteStatus::ReservedName},
         {"wonfconfig_mp_tvm.CFG", {}, ScriptWriteStatus::ReservedName},
+        {"wolfconfig_mp.cfg. .", {}, ScriptWriteStatus::ReservedName},  // Windows drops the trailing dots and blanks
         {"bad.cfg", {Frame("a", "1"), {"no name here", "1"}}, ScriptWriteStatus::ConversionFailed},
     };
     for (const Case& c : cases) {
