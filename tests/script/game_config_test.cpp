@@ -168,8 +168,10 @@ TEST_F(UpdateGameConfigTest, readOnlyConfigurationStaysAndTheTemporaryFileIsLeft
 TEST_F(UpdateGameConfigTest, keepsTheConfigurationsPermissions)
 {
     test::WriteBytes(Config(), "seta a 1\n");
-    const fs::perms perms = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
-    fs::permissions(Config(), perms, fs::perm_options::replace);
+    fs::permissions(Config(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
+                    fs::perm_options::replace);
+    // As the system keeps them: Windows has only the read-only attribute.
+    const fs::perms perms = fs::status(Config()).permissions();
     ASSERT_TRUE(UpdateGameConfig(Script(), "F3").ok());
     EXPECT_EQ(fs::status(Config()).permissions(), perms);
 }
