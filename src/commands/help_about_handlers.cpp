@@ -1,8 +1,37 @@
-// Help and About. The help viewer and the About dialog arrive with their own
-// libraries; until they are wired in, these commands do nothing.
+// Help > Contents, Help > Search For Help On... and Help > About.
+
 #include "app/main_window.h"
+#include "commands/about/frm_about.h"
+#include "commands/help/help_command.h"
+#include "commands/help/process_help_viewer.h"
+
 namespace tavrimo {
-void frmMain::mnuHelpContents_Click() {}
-void frmMain::mnuHelpSearchForHelpOn_Click() {}
-void frmMain::mnuHelpAbout_Click() {}
+namespace {
+
+HelpViewer& DefaultHelpViewer()
+{
+    static ProcessHelpViewer viewer;
+    return viewer;
+}
+
+}  // namespace
+
+void frmMain::mnuHelpContents_Click()
+{
+    RunHelpCommand(this, helpViewer_ ? *helpViewer_ : DefaultHelpViewer(), QString::fromLatin1(kHelpFileName),
+                   kHelpContents);
+}
+
+void frmMain::mnuHelpSearchForHelpOn_Click()
+{
+    RunHelpCommand(this, helpViewer_ ? *helpViewer_ : DefaultHelpViewer(), QString::fromLatin1(kHelpFileName),
+                   kHelpPartialKey);
+}
+
+void frmMain::mnuHelpAbout_Click()
+{
+    frmAbout dialog(this);
+    dialog.exec();
+}
+
 }  // namespace tavrimo

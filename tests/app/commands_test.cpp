@@ -15,6 +15,7 @@
 #include "app_test_support.h"
 #include "colour/name_document.h"
 #include "commands/common_dialog.h"
+#include "commands/help/help_viewer.h"
 #include "commands/image_list.h"
 #include "app/twips.h"
 #include "app/window_settings.h"
@@ -52,6 +53,19 @@ std::function<void(QWidget*)> AnswerFileDialog(const QString& file, QStringList*
 }
 
 QString Q(const fs::path& path) { return QString::fromStdString(path.string()); }
+
+class RecordingHelpViewer : public HelpViewer {
+public:
+    QStringList calls;
+    bool WinHelp(QWidget* window, const QByteArray& helpFile, unsigned command, const void* data) override
+    {
+        calls << QStringLiteral("%1 %2 %3 %4")
+                     .arg(window ? window->objectName() : QString(), QString::fromLatin1(helpFile))
+                     .arg(command, 0, 16)
+                     .arg(*static_cast<const quint16*>(data));
+        return true;
+    }
+};
 
 }  // namespace
 
@@ -123,6 +137,8 @@ private slots:
     void toolbar_runsTheMenuHandlers();
     void viewToggles_hideAndShowTheBars();
     void exit_closesLikeTheCloseButton();
+    void help_handsTheHelpFileToTheViewer();
+    void about_showsTheDialogModally();
 };
 
 void CommandsTest::wholeRoad()
@@ -465,6 +481,32 @@ void CommandsTest::exit_closesLikeTheCloseButton()
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Tavrimo", "Tavrimo");
     QCOMPARE(settings.value("Settings/MainLeft").toString(), SingleText(static_cast<float>(PixelsToTwips(40))));
     QCOMPARE(settings.value("Settings/MainTop").toString(), SingleText(static_cast<float>(PixelsToTwips(30))));
+}
+
+void CommandsTest::help_handsTheHelpFileToTheViewer()
+{
+    RecordingHelpViewer viewer;
+    window().setHelpViewer(&viewer);
+    test::ModalWatcher watcher;
+    window().mnuHelpContents->trigger();
+    window().mnuHelpSearchForHelpOn->trigger();
+    window().mnuHelpContents->trigger();  // twice: the viewer is called twice
+    QCOMPARE(viewer.calls, (QStringList{"frmMain TAVRIMO.HLP 3 0", "frmMain TAVRIMO.HLP 105 0",
+                                        "frmMain TAVRIMO.HLP 3 0"}));
+    QVERIFY(watcher.messages.isEmpty());
+}
+
+void CommandsTest::about_showsTheDialogModally()
+{
+    QStringList shown;
+    test::ModalWatcher watcher([&shown](QWidget* modal) {
+        shown << modal->objectName() + " | " + modal->windowTitle();
+        QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
+    });
+    window().mnuHelpAbout->trigger();
+    window().mnuHelpAbout->trigger();  // made anew each time
+    QCOMPARE(shown, (QStringList{"frmAbout | About Tavrimo", "frmAbout | About Tavrimo"}));
+    QVERIFY(window().findChildren<QDialog*>(QStringLiteral("frmAbout")).isEmpty());
 }
 
 QTEST_MAIN(CommandsTest)
