@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -33,6 +34,17 @@ void AppendEscaped(std::string& out, char c)
     }
 }
 
+// Straight into the document: building each number as a string of its own
+// made writing a name several times slower, and opening a script writes one
+// per frame.
+template <typename Number>
+void AppendNumber(std::string& out, Number value)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
+}
+
 }  // namespace
 
 std::string WriteNameDocument(const ColouredText& name, ColourValue typingColour)
@@ -59,20 +71,26 @@ std::string WriteNameDocument(const ColouredText& name, ColourValue typingColour
     out += kHeader;
     out += "{\\colortbl ;";
     for (ColourValue colour : table) {
-        out += "\\red" + std::to_string(RedOf(colour));
-        out += "\\green" + std::to_string(GreenOf(colour));
-        out += "\\blue" + std::to_string(BlueOf(colour));
+        out += "\\red";
+        AppendNumber(out, RedOf(colour));
+        out += "\\green";
+        AppendNumber(out, GreenOf(colour));
+        out += "\\blue";
+        AppendNumber(out, BlueOf(colour));
         out += ';';
     }
     out += "}\r\n";
     out += kParagraphOpening;
-    out += "\\cf" + std::to_string(entryOf(firstColour));
+    out += "\\cf";
+    AppendNumber(out, entryOf(firstColour));
     out += kFirstRunFormat;
     ColourValue current = firstColour;
     for (const auto& c : name) {
         if (c.colour != current) {
             current = c.colour;
-            out += "\\cf" + std::to_string(entryOf(current)) + ' ';
+            out += "\\cf";
+            AppendNumber(out, entryOf(current));
+            out += ' ';
         }
         AppendEscaped(out, c.byte);
     }

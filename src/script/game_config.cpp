@@ -1,5 +1,7 @@
 #include "script/game_config.h"
 
+#include <algorithm>
+
 #include "script/script_location.h"
 #include "script/text_lines.h"
 
@@ -37,8 +39,16 @@ std::string RewriteGameConfig(std::string_view config, std::string_view activati
 {
     std::string out;
     out.reserve(config.size() + config.size() / 16 + 64);
+    // Few lines bind the key: one search through the whole text finds the
+    // lines worth a closer look, instead of a search in every line.
+    const std::string dropTest = "bind " + std::string(activationKey);
+    auto findFrom = [&](std::size_t from) { return std::min(config.find(dropTest, from), config.size()); };
+    std::size_t nextHit = findFrom(0);  // no "bind <key>" between the last search's start and here
     ForEachLine(config, [&](std::string_view line) {
-        if (!BindsKey(line, activationKey)) {
+        const auto lineStart = static_cast<std::size_t>(line.data() - config.data());
+        if (nextHit < lineStart)
+            nextHit = findFrom(lineStart);
+        if (nextHit >= lineStart + line.size() || !BindsKey(line, activationKey)) {
             out += line;
             out += kLineBreak;
         }
