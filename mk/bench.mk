@@ -1,0 +1,25 @@
+# make bench: a Release build in $(BENCH_DIR), then every program of
+# BENCH_PROGRAMS in turn; each measures and prints its own figures, each a
+# ratio against a baseline measured in the same run. Further figures add
+# their program with `BENCH_PROGRAMS += ...` (a path under $(BENCH_DIR)).
+
+BENCH_DIR       ?= build-bench
+# The core figures need no window; turn this OFF when a program needs Qt.
+BENCH_CORE_ONLY ?= ON
+BENCH_ARGS      ?=
+BENCH_PACKAGES  := cmake ninja-build g++ libbenchmark-dev googletest libgtest-dev
+BENCH_PROGRAMS  += bench/tavrimo_core_bench
+
+.PHONY: bench deps-bench
+
+deps-bench:
+	$(call install_missing,$(BENCH_PACKAGES))
+
+bench: deps-bench
+	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVRIMO_BENCH=ON \
+	  -DTAVRIMO_CORE_ONLY=$(BENCH_CORE_ONLY)
+	cmake --build $(BENCH_DIR) -j $(JOBS) --target $(notdir $(BENCH_PROGRAMS))
+	@for program in $(BENCH_PROGRAMS); do \
+	  echo "== $$program"; \
+	  $(BENCH_DIR)/$$program $(BENCH_ARGS) || exit 1; \
+	done
