@@ -144,6 +144,7 @@ struct FaultCase {
     FaultyDisk::Fault fault;
     ScriptWriteStatus script;
     GameConfigStatus config;
+    friend void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.label; }
 };
 
 class SaveFaultTest : public GameDirectory, public ::testing::WithParamInterface<FaultCase> {};
@@ -326,6 +327,7 @@ struct OpenCase {
     ScriptReadStatus status;
     int line;  // where reading stopped, 0 when it did not
     std::vector<Editor::Frame> frames;
+    friend void PrintTo(const OpenCase& c, std::ostream* out) { *out << c.label; }
 };
 
 class OpenOddScriptTest : public ::testing::TestWithParam<OpenCase> {};
