@@ -38,6 +38,7 @@ for target in "$@"; do
   kept="$here/regressions/$target"
   mkdir -p "$work" "$kept"
   echo "== $target: $seconds s"
+  started=$(date +%s)
   "$build/fuzz/${target}_fuzzer" "$work" "$here/corpus/$target" \
     -dict="$here/dicts/$(dict_of "$target").dict" \
     -max_len="$(max_len_of "$target")" \
@@ -45,9 +46,9 @@ for target in "$@"; do
     -artifact_prefix="$kept/" -print_final_stats=1 \
     >"$build/fuzz-$target.log" 2>&1
   rc=$?
+  elapsed=$(($(date +%s) - started))
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$build/fuzz-$target.log" | tail -1)
-  elapsed=$(sed -n 's/^Done [0-9]* runs in \([0-9]*\) second.*/\1/p' "$build/fuzz-$target.log" | tail -1)
-  echo "$(date -u +%Y-%m-%dT%H:%M:%SZ) $target seconds=${elapsed:-?} runs=${runs:-?} exit=$rc" >>"$build/fuzz-log.txt"
+  echo "$(date -u +%Y-%m-%dT%H:%M:%SZ) $target seconds=$elapsed runs=${runs:-?} exit=$rc" >>"$build/fuzz-log.txt"
   if [ $rc -ne 0 ]; then
     echo "   finding: see $build/fuzz-$target.log and $kept/"
     tail -40 "$build/fuzz-$target.log"
