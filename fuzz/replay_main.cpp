@@ -43,6 +43,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", input.string().c_str());
         LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     }
-    std::printf("replayed %zu inputs\n", inputs.size());
+    std::printf("replayed %lu inputs\n", static_cast<unsigned long>(inputs.size()));
     return 0;
 }
