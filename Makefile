@@ -46,19 +46,16 @@ deps-run:
 deps-test:
 	$(call install_missing,$(TEST_PACKAGES))
 
+# The editor and its help viewer only: running needs no test framework.
 build: deps-run
-	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
-	cmake --build $(BUILD_DIR) -j $(JOBS)
+	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) -DTAVRIMO_TESTS=OFF
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target tavrimo tavrimo-help
 
 run: build
-	@if [ -x $(BUILD_DIR)/src/app/tavrimo ]; then \
-	  exec $(BUILD_DIR)/src/app/tavrimo; \
-	else \
-	  echo "The editor window is not built yet; the core library and its tests are."; exit 1; \
-	fi
+	$(BUILD_DIR)/src/app/tavrimo
 
 test: deps-test
-	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) -DTAVRIMO_TESTS=ON
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 	cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRIMO_SANITIZE=ON
