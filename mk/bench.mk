@@ -4,11 +4,12 @@
 # their program with `BENCH_PROGRAMS += ...` (a path under $(BENCH_DIR)).
 
 BENCH_DIR       ?= build-bench
-# The core figures need no window; turn this OFF when a program needs Qt.
-BENCH_CORE_ONLY ?= ON
+# The process figures run the editor itself, so the window is built too.
+BENCH_CORE_ONLY ?= OFF
 BENCH_ARGS      ?=
-BENCH_PACKAGES  := cmake ninja-build g++ libbenchmark-dev googletest libgtest-dev
-BENCH_PROGRAMS  += bench/tavrimo_core_bench
+BENCH_PACKAGES  := cmake ninja-build g++ libbenchmark-dev googletest libgtest-dev qt6-base-dev \
+                   xvfb libx11-dev libxtst-dev
+BENCH_PROGRAMS  += bench/tavrimo_core_bench bench/process/tavrimo_process_bench
 
 .PHONY: bench deps-bench
 

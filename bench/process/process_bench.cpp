@@ -1,7 +1,8 @@
 // The editor as a process, against a minimal Qt Widgets program measured in
 // the same run on the same private X server:
 //   1. idle cost: wakeups per second and processor time, the editor open with
-//      an empty frame list, then with one frame of delay "10" playing;
+//      an empty frame list, then with one frame of delay "10" playing, each
+//      measured once the caret has stopped blinking (5 s after the last key);
 //   2. start-up: from process start to the main window shown (the splash
 //      dismissed at once by a key), and peak memory.
 // It measures and prints; it asserts nothing.
@@ -93,7 +94,11 @@ struct Setup {
     std::string editor, minimal;
     XSession x;
     fs::path home = fs::temp_directory_path() / ("tavrimo-bench-" + std::to_string(getpid()));
-    Setup(std::string e, std::string m) : editor(std::move(e)), minimal(std::move(m)) { fs::create_directories(home); }
+    Setup(std::string e, std::string m) : editor(std::move(e)), minimal(std::move(m))
+    {
+        fs::create_directories(home);
+        fs::permissions(home, fs::perms::owner_all, fs::perm_options::replace);
+    }
     ~Setup() { fs::remove_all(home); }
 };
 
@@ -144,11 +149,12 @@ void PrintIdle(const char* what, const Idle& editor, const Idle& minimal, double
 
 }  // namespace
 
-int main(int argc, char* argv[])
+int main()
 {
-    const std::string editorPath = argc > 1 ? argv[1] : TAVRIMO_EDITOR_PATH;
-    const std::string minimalPath = argc > 2 ? argv[2] : TAVRIMO_MINIMAL_PATH;
+    const std::string editorPath = TAVRIMO_EDITOR_PATH;
+    const std::string minimalPath = TAVRIMO_MINIMAL_PATH;
     const auto idleSpan = 10s;
+    const auto settle = 6s;  // the caret blinks for 5 s after the last key
     const int startRuns = 9;
     try {
         Setup setup(editorPath, minimalPath);
@@ -159,14 +165,14 @@ int main(int argc, char* argv[])
             Program editor(setup.editor, setup.x.displayName(), setup.home);
             if (!OpenEditor(setup, editor))
                 throw std::runtime_error("the editor's main window did not appear");
-            std::this_thread::sleep_for(2s);
+            std::this_thread::sleep_for(settle);
             editorIdle = MeasureIdle(editor.pid(), idleSpan);
         }
         {
             Program minimal(setup.minimal, setup.x.displayName(), setup.home);
             if (!setup.x.waitForWindow(minimal.pid(), std::string("Minimal"), 20s))
                 throw std::runtime_error("the minimal window did not appear");
-            std::this_thread::sleep_for(2s);
+            std::this_thread::sleep_for(settle);
             minimalIdle = MeasureIdle(minimal.pid(), idleSpan);
         }
         {
@@ -178,7 +184,7 @@ int main(int argc, char* argv[])
             setup.x.focus(main);  // the name box has the focus: a letter, then Enter adds a frame
             setup.x.typeKey("a");
             setup.x.typeKey("Return");
-            std::this_thread::sleep_for(2s);
+            std::this_thread::sleep_for(settle);
             playing = MeasureIdle(editor.pid(), idleSpan);
         }
         PrintIdle("1. Idle cost, the editor open with an empty frame list, 10 s", editorIdle, minimalIdle, 5,

@@ -126,6 +126,7 @@ void frmMain::mnuFileNew_Click()
     enableFrameButtons(false);
     rtName->setColouredText({}, kBlack);
     rtShow->clear();
+    shownNameRtf_.clear();
     preview_.restart();
     framesChanged();
 }

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "app/colour_button.h"
 #include "app/rich_text_box.h"
 #include "app/twips.h"
 #include "app/window_settings.h"
@@ -28,10 +29,16 @@ constexpr int kToolBarHeight = 420;  // twips
 
 const QColor kBoxGrey(192, 192, 192);
 
+// The boxes write "MS Sans Serif" at 8.25 points into their documents
+// whatever font draws them; where that font is missing, the desktop's own
+// face at that size, without a costly search for a substitute.
 QFont DefaultFont()
 {
+#ifdef Q_OS_WIN
     QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
+#else
+    QFont font = QApplication::font();
+#endif
     font.setPointSizeF(8.25);
     return font;
 }
@@ -196,12 +203,7 @@ void frmMain::createColourButtons()
         for (const PaletteColour& candidate : Palette())
             if (candidate.button == place.name)
                 colour = &candidate;
-        auto* button = Named(new QPushButton(clientArea), place.name);
-        const QColor face = ToQColor(colour->value);
-        button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #404040; }"
-                                             "QPushButton:pressed { border: 2px inset #202020; }"
-                                             "QPushButton:focus { border: 1px dotted #000000; }")
-                                  .arg(face.name()));
+        auto* button = Named(new ColourButton(ToQColor(colour->value), clientArea), place.name);
         button->setToolTip(QString::fromLatin1(colour->name.data(), static_cast<qsizetype>(colour->name.size())));
         Place(button, place.left, 5040, 375, 255);
         this->*place.member = button;

@@ -209,6 +209,7 @@ private:
     FrameList frames_;
     QStringList frameNotes_;  // game hints per frame, in step with frames_
     Preview preview_;
+    std::string shownNameRtf_;  // what rtShow holds
     QString currentFile_;
     QTimer* clock_ = nullptr;
     bool shownOnce_ = false;

@@ -1,5 +1,6 @@
 #include "app/module1.h"
 
+#include "app/caret_blink.h"
 #include "app/main_window.h"
 #include "app/splash_window.h"
 
@@ -10,6 +11,7 @@ Program::~Program() = default;
 std::unique_ptr<Program> Main()
 {
     auto program = std::make_unique<Program>();
+    program->caretBlink = std::make_unique<CaretBlinkTimeout>();
     program->mainWindow = std::make_unique<frmMain>();
     auto* splash = new frmSplash(program->mainWindow.get());
     splash->show();

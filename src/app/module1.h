@@ -7,11 +7,13 @@
 
 namespace tavrimo {
 
+class CaretBlinkTimeout;
 class frmMain;
 
 namespace Module1 {
 
 struct Program {
+    std::unique_ptr<CaretBlinkTimeout> caretBlink;
     std::unique_ptr<frmMain> mainWindow;
     ~Program();
 };

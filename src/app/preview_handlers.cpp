@@ -15,7 +15,13 @@ void frmMain::nameTimer_Timer()
         nameTimer->stop();
         return;
     }
-    rtShow->SetTextRTF(frames_.frame(step->frameNumber).nameRtf);
+    // A frame already on show is not set again: one frame playing costs a
+    // timer tick, not a repaint.
+    const std::string& nameRtf = frames_.frame(step->frameNumber).nameRtf;
+    if (nameRtf != shownNameRtf_) {
+        rtShow->SetTextRTF(nameRtf);
+        shownNameRtf_ = nameRtf;
+    }
     nameTimer->start(step->intervalMs);  // restarts the count: the frame stays this long
 }
 

@@ -27,8 +27,7 @@ frmSplash::frmSplash(QWidget* mainWindow)
     setFixedSize(client);
     auto* background = new QLabel(this);
     background->setObjectName(QStringLiteral("splashBackground"));
-    background->setPixmap(QPixmap(QString(assets::kSplash)).scaled(client, Qt::IgnoreAspectRatio,
-                                                                    Qt::SmoothTransformation));
+    background->setPixmap(QPixmap(QString(assets::kSplash)));  // drawn as it is: scaling costs the start-up
     background->setGeometry(QRect(QPoint(0, 0), client));
     background->setAttribute(Qt::WA_TransparentForMouseEvents);
 

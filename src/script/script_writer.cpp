@@ -28,7 +28,10 @@ std::filesystem::path TemporaryBeside(const std::filesystem::path& script, const
         std::u8string suffix = u8".tvm-";
         for (int i = 0; i < 8; ++i)
             suffix += static_cast<char8_t>(kLetters[pick(generator)]);
-        candidate = script.parent_path() / (u8"." + script.filename().u8string() + suffix);
+        std::u8string name = u8".";
+        name += script.filename().u8string();
+        name += suffix;
+        candidate = script.parent_path() / name;
     } while (files.Exists(candidate));
     return candidate;
 }

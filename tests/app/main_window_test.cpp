@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "app/caret_blink.h"
 #include "app/twips.h"
 #include "app/window_settings.h"
 #include "app_test_support.h"
@@ -87,6 +88,8 @@ private slots:
     void preview_playsEachFrameForItsDelay();
     void preview_sleepsWhenThereIsNothingToShow();
     void preview_waitsAfterARemoveBeyondItsPosition();
+    void preview_doesNotRedrawTheFrameOnShow();
+    void caretStopsBlinkingWithoutInput();
 };
 
 // ---------------------------------------------------------------------------
@@ -604,6 +607,44 @@ void MainWindowTest::preview_waitsAfterARemoveBeyondItsPosition()
         window.nameTimer_Timer();
     }
     QCOMPARE(window.rtShow->Text(), QStringLiteral("y"));  // frame 3 again
+}
+
+void MainWindowTest::preview_doesNotRedrawTheFrameOnShow()
+{
+    frmMain window;
+    window.Form_Load();
+    SetName(window, "only");
+    window.addButton_Click();
+    window.nameTimer_Timer();
+    const int revision = window.rtShow->document()->revision();
+    window.nameTimer_Timer();
+    window.nameTimer_Timer();
+    QCOMPARE(window.rtShow->document()->revision(), revision);
+    QCOMPARE(window.nameTimer->interval(), 100);
+
+    // A changed frame is drawn anew when its turn comes.
+    window.rtList->SetSelStart(0);
+    window.rtList_Click();
+    SetName(window, "changed");
+    window.changeButton_Click();
+    window.nameTimer_Timer();
+    QCOMPARE(window.rtShow->Text(), QStringLiteral("changed"));
+}
+
+void MainWindowTest::caretStopsBlinkingWithoutInput()
+{
+    const int flashTime = QApplication::cursorFlashTime();
+    QVERIFY(flashTime > 0);
+    {
+        CaretBlinkTimeout blink(30);
+        QTRY_VERIFY(!blink.isBlinking());
+        QLineEdit box;
+        QTest::keyClick(&box, Qt::Key_A);
+        QVERIFY(blink.isBlinking());
+        QCOMPARE(QApplication::cursorFlashTime(), flashTime);
+        QTRY_VERIFY(!blink.isBlinking());
+    }
+    QCOMPARE(QApplication::cursorFlashTime(), flashTime);
 }
 
 QTEST_MAIN(MainWindowTest)
