@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "colour/cp1252.h"
+#include "colour/palette.h"
 
 namespace tavrimo {
 namespace {
@@ -47,49 +48,82 @@ void AppendNumber(std::string& out, Number value)
 
 }  // namespace
 
-std::string WriteNameDocument(const ColouredText& name, ColourValue typingColour)
-{
-    // Colour table in order of first use; the automatic colour is entry 0.
-    std::vector<ColourValue> table;
-    auto entryOf = [&table](ColourValue colour) -> std::size_t {
+namespace {
+
+// The colours of one name in order of first use; entry 0 is the automatic
+// colour. Names use a handful of colours, so they live in place; opening a
+// script writes one document per frame.
+class ColourTable {
+public:
+    std::size_t entryOf(ColourValue colour)
+    {
         if (colour == kAutomaticColour)
             return 0;
-        auto it = std::find(table.begin(), table.end(), colour);
-        if (it == table.end()) {
-            table.push_back(colour);
-            return table.size();
-        }
-        return static_cast<std::size_t>(it - table.begin()) + 1;
-    };
-    const ColourValue firstColour = name.empty() ? typingColour : name.front().colour;
-    entryOf(firstColour);
-    for (const auto& c : name)
-        entryOf(c.colour);
+        for (std::size_t i = 0; i < size_; ++i)
+            if (at(i) == colour)
+                return i + 1;
+        if (size_ < inPlace_.size())
+            inPlace_[size_] = colour;
+        else
+            more_.push_back(colour);
+        return ++size_;
+    }
+    std::size_t size() const { return size_; }
+    ColourValue at(std::size_t i) const { return i < inPlace_.size() ? inPlace_[i] : more_[i - inPlace_.size()]; }
 
-    std::string out;
-    out.reserve(kHeader.size() + 64 + table.size() * 28 + name.size() * 2 + 64);
-    out += kHeader;
-    out += "{\\colortbl ;";
-    for (ColourValue colour : table) {
+private:
+    std::array<ColourValue, 12> inPlace_{};
+    std::vector<ColourValue> more_;
+    std::size_t size_ = 0;
+};
+
+void AppendTableEntry(std::string& out, ColourValue colour)
+{
+    if (const PaletteColour* known = PaletteColourByValue(colour)) {
+        out += known->tableEntry.substr(1);  // the text after its leading ';'
+    } else {
         out += "\\red";
         AppendNumber(out, RedOf(colour));
         out += "\\green";
         AppendNumber(out, GreenOf(colour));
         out += "\\blue";
         AppendNumber(out, BlueOf(colour));
-        out += ';';
     }
+    out += ';';
+}
+
+}  // namespace
+
+std::string WriteNameDocument(const ColouredText& name, ColourValue typingColour)
+{
+    ColourTable table;
+    const ColourValue firstColour = name.empty() ? typingColour : name.front().colour;
+    table.entryOf(firstColour);
+    ColourValue previous = firstColour;
+    for (const auto& c : name) {
+        if (c.colour != previous) {  // once a run, not once a character
+            table.entryOf(c.colour);
+            previous = c.colour;
+        }
+    }
+
+    std::string out;
+    out.reserve(kHeader.size() + 64 + table.size() * 28 + name.size() * 2 + 64);
+    out += kHeader;
+    out += "{\\colortbl ;";
+    for (std::size_t i = 0; i < table.size(); ++i)
+        AppendTableEntry(out, table.at(i));
     out += "}\r\n";
     out += kParagraphOpening;
     out += "\\cf";
-    AppendNumber(out, entryOf(firstColour));
+    AppendNumber(out, table.entryOf(firstColour));
     out += kFirstRunFormat;
     ColourValue current = firstColour;
     for (const auto& c : name) {
         if (c.colour != current) {
             current = c.colour;
             out += "\\cf";
-            AppendNumber(out, entryOf(current));
+            AppendNumber(out, table.entryOf(current));
             out += ' ';
         }
         AppendEscaped(out, c.byte);
