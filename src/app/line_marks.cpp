@@ -46,6 +46,7 @@ int LineMarks::lineAt(int y) const
 void LineMarks::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    painter.fillRect(rect(), box_->palette().color(QPalette::Base));  // the gutter is part of the box
     painter.setRenderHint(QPainter::Antialiasing);
     for (int line = 0; line < notes_.size(); ++line) {
         if (notes_[line].isEmpty())
