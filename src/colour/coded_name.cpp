@@ -2,24 +2,15 @@
 
 #include <map>
 
+#include "colour/ascii.h"
 #include "colour/palette.h"
 
 namespace tavrimo {
 namespace {
 
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
+using ascii::HexValue;
+using ascii::IsDigit;
+using ascii::IsLetter;
 
 // Colour-table entry number -> code, for the entries that are palette colours.
 using CodeTable = std::map<long, std::string_view>;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "colour/ascii.h"
 #include "colour/cp1252.h"
 #include "colour/palette.h"
 
@@ -144,19 +145,9 @@ struct GroupState {
     bool colourTable = false;
 };
 
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
+using ascii::HexValue;
+using ascii::IsDigit;
+using ascii::IsLetter;
 
 // Destinations whose content is not text of the document.
 bool IsSkippedDestination(std::string_view word)

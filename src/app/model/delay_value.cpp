@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 
+#include "colour/ascii.h"
+
 namespace tavrimo {
 namespace {
 
@@ -39,7 +41,7 @@ private:
     std::size_t pos_ = 0;
 };
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+using ascii::IsDigit;
 
 double RadixNumber(Cursor& cursor, int radix)
 {
