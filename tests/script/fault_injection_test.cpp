@@ -10,6 +10,7 @@
 
 #include "colour/coded_name.h"
 #include "colour/name_document.h"
+#include "script/editor_stand_in.h"
 #include "script/game_config.h"
 #include "script/script_location.h"
 #include "script/script_reader.h"
@@ -266,43 +267,7 @@ TEST(ReadOnlyGameDirectory, savingFollowsTheRightToWriteThere)
 // ---------------------------------------------------------------------------
 // Opening scripts that are not what the writer makes.
 
-// The editor as far as opening goes: a name box that refuses what the coded
-// name conversion refuses, and a frame list of 100.
-class Editor : public ScriptSink {
-public:
-    struct Frame {
-        std::string name;
-        std::string delay;
-        friend bool operator==(const Frame&, const Frame&) = default;
-        friend std::ostream& operator<<(std::ostream& out, const Frame& f)
-        {
-            return out << "{" << f.name.size() << " bytes: " << f.name.substr(0, 40) << " | "
-                       << f.delay.substr(0, 40) << "}";
-        }
-    };
-
-    bool ShowCodedName(std::string_view codedName) override
-    {
-        if (!ColouredTextFromCodedName(codedName))
-            return false;
-        name_ = codedName;
-        return true;
-    }
-    void SetDelayText(std::string_view delayText) override { delay_ = delayText; }
-    bool AddFrame() override
-    {
-        if (frames.size() >= 100)
-            return false;
-        frames.push_back({name_, delay_});
-        return true;
-    }
-
-    std::vector<Frame> frames;
-
-private:
-    std::string name_;
-    std::string delay_;
-};
+using Editor = test::EditorStandIn;
 
 std::string Repeat(std::string_view text, int times)
 {

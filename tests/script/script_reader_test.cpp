@@ -2,6 +2,7 @@
 
 #include "colour/coded_name.h"
 #include "colour/name_document.h"
+#include "script/editor_stand_in.h"
 #include "script/script_reader.h"
 #include "script/script_writer.h"
 #include "test_support.h"
@@ -9,40 +10,7 @@
 namespace tavrimo {
 namespace {
 
-// Stands in for the editor: a name box, a delay box and a frame list of 100.
-class EditorStandIn : public ScriptSink {
-public:
-    struct Frame {
-        std::string name;
-        std::string delay;
-        friend bool operator==(const Frame&, const Frame&) = default;
-        friend std::ostream& operator<<(std::ostream& out, const Frame& f)
-        {
-            return out << "{" << f.name << " | " << f.delay << "}";
-        }
-    };
-
-    bool ShowCodedName(std::string_view codedName) override
-    {
-        if (!ColouredTextFromCodedName(codedName))
-            return false;
-        name = codedName;
-        return true;
-    }
-    void SetDelayText(std::string_view delayText) override { delay = delayText; }
-    bool AddFrame() override
-    {
-        if (frames.size() >= 100)
-            return false;
-        frames.push_back({name, delay});
-        return true;
-    }
-
-    std::string name;
-    std::string delay = "10";
-    std::vector<Frame> frames;
-};
-
+using test::EditorStandIn;
 using Frames = std::vector<EditorStandIn::Frame>;
 
 struct ReplayCase {
