@@ -89,7 +89,13 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     setTabOrder_();
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain() { Form_Terminate(); }
+
+void frmMain::Form_Terminate()
+{
+    if (isVisible())
+        close();
+}
 
 void frmMain::createControls()
 {

@@ -62,6 +62,7 @@ public:
     // Lifetime
     void Form_Load();
     void Form_Unload();
+    void Form_Terminate();  // when the object goes: unloads a window still open
 
     // Frame list
     void addButton_Click();
