@@ -325,7 +325,7 @@ void frmMain::applyBounds(const WindowBounds& twips)
     move(outer.topLeft());
     resize(std::max(1, outer.width() - frame.left() - frame.right()),
            std::max(1, outer.height() - frame.top() - frame.bottom()));
-    setProperty("intendedOuterSize", outer.size());
+    intendedOuterSize_ = outer.size();
 }
 
 WindowBounds frmMain::currentBounds() const
@@ -344,10 +344,9 @@ void frmMain::showEvent(QShowEvent* event)
     shownOnce_ = true;
     rtName->setFocus(Qt::OtherFocusReason);
     QTimer::singleShot(0, this, [this] {
-        const QSize intended = property("intendedOuterSize").toSize();
         const QSize extra = frameGeometry().size() - size();
-        if (intended.isValid() && !isMaximized() && frameGeometry().size() != intended)
-            resize(intended - extra);
+        if (intendedOuterSize_.isValid() && !isMaximized() && frameGeometry().size() != intendedOuterSize_)
+            resize(intendedOuterSize_ - extra);
     });
 }
 

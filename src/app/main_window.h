@@ -214,6 +214,7 @@ private:
     QString currentFile_;
     QTimer* clock_ = nullptr;
     bool shownOnce_ = false;
+    QSize intendedOuterSize_;  // the stored outer size, applied in full once the frame is known
     HelpViewer* helpViewer_ = nullptr;
     QString lastCommandFailure_;
 };
