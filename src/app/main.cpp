@@ -3,15 +3,16 @@
 
 #include <QApplication>
 
+#include "app/application.h"
 #include "app/module1.h"
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tavrimo"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tavrimo"));
+    QApplication::setApplicationName(QString::fromLatin1(tavrimo::kApplicationTitle));
+    QApplication::setApplicationDisplayName(QString::fromLatin1(tavrimo::kApplicationTitle));
     QApplication::setApplicationVersion(QStringLiteral(TAVRIMO_VERSION));
-    QApplication::setOrganizationName(QStringLiteral("Tavrimo"));
+    QApplication::setOrganizationName(QString::fromLatin1(tavrimo::kApplicationTitle));
     const auto program = tavrimo::Module1::Main();
     return application.exec();
 }

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "app/application.h"
 #include "app/colour_button.h"
 #include "app/rich_text_box.h"
 #include "app/twips.h"
@@ -78,7 +79,7 @@ RichTextBox* NewTextBox(QWidget* parent, const char* name, bool singleLine)
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Tavrimo"));
+    setWindowTitle(QString::fromLatin1(kApplicationTitle));
     setWindowIcon(QIcon(QString(assets::kIcon)));
     setFont(DefaultFont());
     createControls();

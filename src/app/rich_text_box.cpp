@@ -112,16 +112,13 @@ void RichTextBox::insertColoured(QTextCursor& cursor, const ColouredText& text)
     std::size_t i = 0;
     while (i < text.size()) {
         const ColourValue colour = text[i].colour;
-        QString run;
-        for (; i < text.size() && text[i].colour == colour; ++i) {
-            if (text[i].byte == '\n')
-                break;
-            run += QChar(static_cast<char16_t>(cp1252::ToUnicode(static_cast<unsigned char>(text[i].byte))));
-        }
+        std::string run;
+        for (; i < text.size() && text[i].colour == colour && text[i].byte != '\n'; ++i)
+            run += text[i].byte;
         QTextCharFormat format = cursor.charFormat();
         format.setForeground(ToQColor(colour));
-        if (!run.isEmpty())
-            cursor.insertText(run, format);
+        if (!run.empty())
+            cursor.insertText(ToQString(run), format);
         if (i < text.size() && text[i].byte == '\n') {
             cursor.insertBlock(cursor.blockFormat(), format);
             ++i;

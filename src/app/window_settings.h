@@ -5,6 +5,8 @@
 
 #include <QRect>
 #include <QString>
+
+#include "app/application.h"
 #include <memory>
 
 class QSettings;
@@ -19,7 +21,7 @@ struct WindowBounds {  // twips, outer frame
     friend bool operator==(const WindowBounds&, const WindowBounds&) = default;
 };
 
-inline constexpr const char* kSettingsApplication = "Tavrimo";
+inline constexpr const char* kSettingsApplication = kApplicationTitle;
 inline constexpr const char* kSettingsSection = "Settings";
 
 // A missing key, or a value that is not a number, takes its default.

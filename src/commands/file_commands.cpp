@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <stdexcept>
 
+#include "app/application.h"
 #include "app/main_window.h"
 #include "app/rich_text_box.h"
 #include "colour/coded_name.h"
@@ -31,7 +32,7 @@ std::filesystem::path ToPath(const QString& file)
 
 void Tell(QWidget* owner, const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tavrimo"), text, QMessageBox::Ok, owner);
+    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kApplicationTitle), text, QMessageBox::Ok, owner);
     box.exec();
 }
 

@@ -3,9 +3,9 @@
 
 #include <QString>
 
-namespace tavrimo {
+#include "app/application.h"
 
-inline constexpr char kApplicationTitle[] = "Tavrimo";
+namespace tavrimo {
 
 // "Version 1.0.0": major, minor and revision of the project's version.
 QString VersionText();

@@ -20,7 +20,7 @@ void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title, 
 void RunHelpCommand(QWidget* mainWindow, HelpViewer& viewer, const QString& helpFileName, unsigned command)
 {
     if (helpFileName.isEmpty()) {
-        const QString caption = mainWindow ? mainWindow->windowTitle() : QString::fromUtf8(kDefaultMessageTitle);
+        const QString caption = mainWindow ? mainWindow->windowTitle() : QString::fromUtf8(kApplicationTitle);
         ShowMessage(mainWindow, QMessageBox::Information, caption,
                     QStringLiteral("Unable to display Help Contents. There is no Help associated with this project."));
         return;
@@ -40,7 +40,7 @@ void RunHelpCommand(QWidget* mainWindow, HelpViewer& viewer, const QString& help
     if (failure) {
         if (failure->isEmpty())
             failure = QStringLiteral("The help viewer could not be started.");
-        ShowMessage(mainWindow, QMessageBox::NoIcon, QString::fromUtf8(kDefaultMessageTitle), *failure);
+        ShowMessage(mainWindow, QMessageBox::NoIcon, QString::fromUtf8(kApplicationTitle), *failure);
     }
 }
 

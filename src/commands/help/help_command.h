@@ -4,16 +4,13 @@
 
 #include <QString>
 
+#include "app/application.h"
 #include "commands/help/help_viewer.h"
 
 class QWidget;
 
 namespace tavrimo {
 
-// The application's help file; the viewer looks for it beside itself.
-inline constexpr char kHelpFileName[] = "TAVRIMO.HLP";
-// Title of message boxes that do not name one.
-inline constexpr char kDefaultMessageTitle[] = "Tavrimo";
 
 // The main window's handlers:
 //   RunHelpCommand(this, viewer, QString::fromUtf8(kHelpFileName), kHelpContents);
