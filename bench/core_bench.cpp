@@ -38,10 +38,10 @@ constexpr int kFrames = 100;
 
 // 100 frames of a 14-character name in three or four palette colours, as a
 // player would compose a colour wave.
-std::vector<ScriptFrame> Frames()
+std::vector<AnimationFrame> Frames()
 {
     const std::string name = "=TVM=Wavester!";
-    std::vector<ScriptFrame> frames;
+    std::vector<AnimationFrame> frames;
     for (int f = 0; f < kFrames; ++f) {
         ColouredText text;
         for (std::size_t i = 0; i < name.size(); ++i) {
@@ -92,7 +92,7 @@ void WriteFile(const fs::path& path, std::string_view bytes)
 struct Workspace {
     fs::path dir;
     fs::path script;  // Main/wave.cfg, beside Main/wolfconfig_mp.cfg
-    std::vector<ScriptFrame> frames;
+    std::vector<AnimationFrame> frames;
     std::string config;
     std::string scriptBytes;
 };

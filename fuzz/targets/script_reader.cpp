@@ -24,13 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (result.status == ScriptReadStatus::ListFull)
         FUZZ_CHECK(frames.frameCount() == FrameList::kCapacity);
 
-    std::vector<ScriptFrame> toSave;
     bool delayNamesAFrame = false;
-    for (const AnimationFrame& frame : frames.frames()) {
-        toSave.push_back({frame.nameRtf, frame.delayText});
+    for (const AnimationFrame& frame : frames.frames())
         delayNamesAFrame = delayNamesAFrame || frame.delayText.find("set name") != std::string::npos;
-    }
-    const ScriptText saved = BuildScript(toSave);
+    const ScriptText saved = BuildScript(frames.frames());
     if (!saved.ok())
         return 0;  // a name too long to convert: saving says so
     // Delays are written as typed, and "set name" anywhere in a line names the

@@ -9,6 +9,7 @@
 
 #include "app/main_window.h"
 #include "app/rich_text_box.h"
+#include "base/qt_text.h"
 #include "colour/palette.h"
 
 namespace tavrimo {

@@ -6,6 +6,7 @@
 
 #include "app/main_window.h"
 #include "app/rich_text_box.h"
+#include "base/qt_text.h"
 #include "colour/coded_name.h"
 #include "colour/game_name_check.h"
 

@@ -3,8 +3,8 @@
 
 #include <QApplication>
 
-#include "app/application.h"
 #include "app/module1.h"
+#include "base/application.h"
 
 int main(int argc, char* argv[])
 {

@@ -14,12 +14,13 @@
 #include <QTimer>
 #include <QToolBar>
 
-#include "app/application.h"
 #include "app/colour_button.h"
 #include "app/rich_text_box.h"
-#include "app/twips.h"
 #include "app/window_settings.h"
 #include "assets/assets.h"
+#include "base/application.h"
+#include "base/qt_text.h"
+#include "base/twips.h"
 #include "colour/palette.h"
 #include "commands/common_dialog.h"
 
@@ -27,8 +28,6 @@ namespace tavrimo {
 namespace {
 
 constexpr int kToolBarHeight = 420;  // twips
-
-const QColor kBoxGrey(192, 192, 192);
 
 // The boxes write "MS Sans Serif" at 8.25 points into their documents
 // whatever font draws them; where that font is missing, the desktop's own

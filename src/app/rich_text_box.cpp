@@ -10,49 +10,12 @@
 #include <QTextDocumentFragment>
 
 #include "app/line_marks.h"
+#include "base/qt_text.h"
 #include "colour/cp1252.h"
-#include "colour/palette.h"
 #include "colour/name_document.h"
+#include "colour/palette.h"
 
 namespace tavrimo {
-
-QColor ToQColor(ColourValue colour)
-{
-    if (colour == kAutomaticColour)
-        return QColor(Qt::black);
-    return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
-}
-
-ColourValue FromQColor(const QColor& colour)
-{
-    return RgbColour(colour.red(), colour.green(), colour.blue());
-}
-
-QString ToQString(std::string_view windows1252)
-{
-    QString text;
-    text.reserve(static_cast<qsizetype>(windows1252.size()));
-    for (char byte : windows1252)
-        text += QChar(static_cast<char16_t>(cp1252::ToUnicode(static_cast<unsigned char>(byte))));
-    return text;
-}
-
-std::string ToWindows1252(const QString& text)
-{
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(text.size()));
-    for (QChar c : text) {
-        const auto byte = cp1252::FromUnicode(c.unicode());
-        bytes += byte ? static_cast<char>(*byte) : '?';
-    }
-    return bytes;
-}
-
-bool IsNameCharacter(QChar c)
-{
-    return c.isPrint() && cp1252::FromUnicode(c.unicode()).has_value();
-}
-
 namespace {
 
 ColourValue ColourOfFormat(const QTextCharFormat& format)
@@ -102,7 +65,7 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent)
     setLineWrapMode(QTextEdit::NoWrap);
     setUndoRedoEnabled(true);
     QPalette colours = palette();
-    colours.setColor(QPalette::Base, QColor(192, 192, 192));
+    colours.setColor(QPalette::Base, kBoxGrey);
     setPalette(colours);
     document()->setDocumentMargin(1);
 }

@@ -6,6 +6,7 @@
 // events. Name documents are written and read by the core; this class only
 // moves coloured characters between them and the Qt document.
 
+#include <QColor>
 #include <QTextEdit>
 #include <string>
 #include <string_view>
@@ -15,6 +16,9 @@
 namespace tavrimo {
 
 class LineMarks;
+
+// The grey the boxes, the delay list and the activation key are filled with.
+inline constexpr QColor kBoxGrey(192, 192, 192);
 
 class RichTextBox : public QTextEdit {
     Q_OBJECT
@@ -80,13 +84,5 @@ private:
     bool swallowNextRelease_ = false;
     LineMarks* lineMarks_ = nullptr;
 };
-
-// Qt <-> 0x00BBGGRR
-QColor ToQColor(ColourValue colour);
-ColourValue FromQColor(const QColor& colour);
-QString ToQString(std::string_view windows1252);
-std::string ToWindows1252(const QString& text);
-// Characters a name or delay may hold: printable, and carried by Windows-1252.
-bool IsNameCharacter(QChar c);
 
 }  // namespace tavrimo

@@ -7,8 +7,8 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "app/twips.h"
 #include "assets/assets.h"
+#include "base/twips.h"
 
 namespace tavrimo {
 

@@ -6,7 +6,7 @@
 #include <QRect>
 #include <QString>
 
-#include "app/application.h"
+#include "base/application.h"
 #include <memory>
 
 class QSettings;

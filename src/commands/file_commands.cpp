@@ -9,9 +9,10 @@
 #include <QMessageBox>
 #include <stdexcept>
 
-#include "app/application.h"
 #include "app/main_window.h"
 #include "app/rich_text_box.h"
+#include "base/application.h"
+#include "base/qt_text.h"
 #include "colour/coded_name.h"
 #include "commands/common_dialog.h"
 #include "script/game_config.h"
@@ -74,12 +75,7 @@ bool frmMain::WriteScript()
 {
     if (currentFile_.isEmpty())
         return false;
-    std::vector<ScriptFrame> frames;
-    frames.reserve(frames_.frames().size());
-    for (const AnimationFrame& frame : frames_.frames())
-        frames.push_back({frame.nameRtf, frame.delayText});
-
-    const ScriptWriteResult result = tavrimo::WriteScript(ToPath(currentFile_), frames);
+    const ScriptWriteResult result = tavrimo::WriteScript(ToPath(currentFile_), frames_.frames());
     switch (result.status) {
     case ScriptWriteStatus::Written:
         return UpdateGameConfig();

@@ -10,8 +10,8 @@
 #include <exception>
 
 #include "app/main_window.h"
-#include "app/twips.h"
 #include "assets/assets.h"
+#include "base/twips.h"
 #include "commands/image_list.h"
 
 namespace tavrimo {

@@ -38,7 +38,7 @@ std::filesystem::path TemporaryBeside(const std::filesystem::path& script, const
 
 }  // namespace
 
-ScriptText BuildScript(const std::vector<ScriptFrame>& frames)
+ScriptText BuildScript(const std::vector<AnimationFrame>& frames)
 {
     ScriptText script;
     std::string& out = script.bytes;
@@ -47,7 +47,7 @@ ScriptText BuildScript(const std::vector<ScriptFrame>& frames)
         out += kLineBreak;
     }
     int number = 0;
-    for (const ScriptFrame& frame : frames) {
+    for (const AnimationFrame& frame : frames) {
         ++number;
         const CodedNameResult coded = CodedNameFromRtf(frame.nameRtf);
         if (!coded.ok()) {
@@ -64,7 +64,7 @@ ScriptText BuildScript(const std::vector<ScriptFrame>& frames)
     return script;
 }
 
-ScriptWriteResult WriteScript(const std::filesystem::path& script, const std::vector<ScriptFrame>& frames,
+ScriptWriteResult WriteScript(const std::filesystem::path& script, const std::vector<AnimationFrame>& frames,
                               const FileSystem& files)
 {
     if (script.empty())

@@ -7,14 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "app/model/frame_list.h"
 #include "script/file_system.h"
 
 namespace tavrimo {
-
-struct ScriptFrame {
-    std::string nameRtf;    // the frame's name document
-    std::string delayText;  // Windows-1252, exactly as typed
-};
 
 struct ScriptText {
     std::string bytes;
@@ -23,7 +19,7 @@ struct ScriptText {
 };
 
 // The script's bytes; stops at the first frame whose name does not convert.
-ScriptText BuildScript(const std::vector<ScriptFrame>& frames);
+ScriptText BuildScript(const std::vector<AnimationFrame>& frames);
 
 enum class ScriptWriteStatus {
     Written,
@@ -42,7 +38,7 @@ struct ScriptWriteResult {
 
 // Writes beside the script and replaces it in one step, so a failure leaves
 // the previous script as it was and no temporary file behind.
-ScriptWriteResult WriteScript(const std::filesystem::path& script, const std::vector<ScriptFrame>& frames,
+ScriptWriteResult WriteScript(const std::filesystem::path& script, const std::vector<AnimationFrame>& frames,
                               const FileSystem& files = RealFileSystem());
 
 }  // namespace tavrimo

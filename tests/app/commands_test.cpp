@@ -12,13 +12,13 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "app/window_settings.h"
 #include "app_test_support.h"
+#include "base/twips.h"
 #include "colour/name_document.h"
 #include "commands/common_dialog.h"
 #include "commands/help/help_viewer.h"
 #include "commands/image_list.h"
-#include "app/twips.h"
-#include "app/window_settings.h"
 
 using namespace tavrimo;
 namespace fs = std::filesystem;

@@ -11,9 +11,9 @@
 #include <QToolBar>
 
 #include "app/caret_blink.h"
-#include "app/twips.h"
 #include "app/window_settings.h"
 #include "app_test_support.h"
+#include "base/twips.h"
 #include "colour/coded_name.h"
 #include "colour/name_document.h"
 

@@ -6,8 +6,8 @@
 
 #include "app/module1.h"
 #include "app/splash_window.h"
-#include "app/twips.h"
 #include "app_test_support.h"
+#include "base/twips.h"
 
 using namespace tavrimo;
 

@@ -1,7 +1,7 @@
 // The pictures are linked in through tavrimo_assets: each one must be found
 // at its path, decode, and have the size the windows are laid out for.
 
-#include "assets.h"
+#include "assets/assets.h"
 
 #include <QDirIterator>
 #include <QImage>

@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "app/twips.h"
+#include "base/twips.h"
 #include "commands/about/frm_about.h"
 #include "commands/about/sys_info_locations.h"
 #include "fake_registry.h"

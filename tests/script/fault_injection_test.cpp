@@ -26,9 +26,9 @@ using test::TempDir;
 
 constexpr std::string_view kPreviousScript = "set name ^1previous\r\nwait 10\r\n";
 
-std::vector<ScriptFrame> Frames(int count)
+std::vector<AnimationFrame> Frames(int count)
 {
-    std::vector<ScriptFrame> frames;
+    std::vector<AnimationFrame> frames;
     for (int i = 0; i < count; ++i)
         frames.push_back({WriteNameDocument(test::Coloured({{"wave", test::kRed}, {std::to_string(i), test::kBlue}})),
                           std::to_string(10 + i)});
@@ -137,7 +137,7 @@ protected:
 
     TempDir dir_;
     const std::string original_ = test::Fixture("wolfconfig_mp.cfg");
-    const std::vector<ScriptFrame> frames_ = Frames(100);
+    const std::vector<AnimationFrame> frames_ = Frames(100);
 };
 
 struct FaultCase {
@@ -247,7 +247,7 @@ TEST(ReadOnlyGameDirectory, savingFollowsTheRightToWriteThere)
     }
     RecordProperty("mayWriteReadOnlyDirectory", mayWrite ? "yes" : "no");
 
-    const std::vector<ScriptFrame> frames = Frames(5);
+    const std::vector<AnimationFrame> frames = Frames(5);
     const ScriptWriteResult written = WriteScript(script, frames);
     const GameConfigResult updated = UpdateGameConfig(script, "F3");
     if (mayWrite) {

@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReplayScript, readsBackEveryFrameTheWriterWrote)
 {
-    std::vector<ScriptFrame> written;
+    std::vector<AnimationFrame> written;
     Frames expected;
     for (const char* name : {"ab", "wait", "x;y", "set name", "\"q\""}) {
         written.push_back({WriteNameDocument(test::Coloured({{name, test::kRed}})), "12"});

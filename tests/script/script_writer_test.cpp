@@ -12,7 +12,7 @@ using test::Coloured;
 using test::kRed;
 using test::TempDir;
 
-ScriptFrame Frame(std::string_view name, std::string_view delay, ColourValue colour = kRed)
+AnimationFrame Frame(std::string_view name, std::string_view delay, ColourValue colour = kRed)
 {
     return {WriteNameDocument(Coloured({{name, colour}})), std::string(delay)};
 }
@@ -48,7 +48,7 @@ TEST(BuildScript, writesAPairOfLinesPerFrameUnchanged)
 
 TEST(BuildScript, hundredFramesGive203Lines)
 {
-    const std::vector<ScriptFrame> frames(100, Frame("n", "5"));
+    const std::vector<AnimationFrame> frames(100, Frame("n", "5"));
     const ScriptText script = BuildScript(frames);
     EXPECT_EQ(SplitLines(script.bytes).size(), 203u);
 }
@@ -75,7 +75,7 @@ TEST(WriteScript, refusesAndChangesNothing)
     TempDir dir;
     struct Case {
         std::string name;
-        std::vector<ScriptFrame> frames;
+        std::vector<AnimationFrame> frames;
         ScriptWriteStatus status;
     };
     const std::vector<Case> cases{

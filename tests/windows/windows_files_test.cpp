@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 using test::ReadBytes;
 using test::WriteBytes;
 
-std::vector<ScriptFrame> Frames(std::string_view delay)
+std::vector<AnimationFrame> Frames(std::string_view delay)
 {
     return {{WriteNameDocument(test::Coloured({{"wave", test::kRed}})), std::string(delay)}};
 }

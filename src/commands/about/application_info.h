@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "app/application.h"
+#include "base/application.h"
 
 namespace tavrimo {
 

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <exception>
 
-#include "app/twips.h"
+#include "base/twips.h"
 #include "commands/about/application_info.h"
 #include "commands/about/logo_picture.h"
 #include "commands/about/sys_info_path.h"

@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "assets.h"
+#include "assets/assets.h"
 
 namespace tavrimo {
 

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "app/application.h"
+#include "base/application.h"
 #include "commands/help/help_viewer.h"
 
 class QWidget;
