@@ -1,12 +1,15 @@
 #pragma once
 // frmMain, the editor window, and the map of the program around it.
 //
-// The program has two layers. The core (colour/, script/, app/model/) is
+// The program has two layers. The core (colour/, app/model/, script/) is
 // standard C++ and knows the formats: palette, name documents (RTF), coded
-// names, scripts, the game configuration, the frame list and the preview's
-// stepping. The Qt layer (app/, commands/) shows and edits; it converts
-// between Qt text and the core's Windows-1252 coloured characters and holds
-// no format logic of its own.
+// names, the frame list and the preview's stepping, scripts and the game
+// configuration. The Qt layer shows and edits, and holds no format logic of
+// its own: base/ (the application's properties, twips, Qt text to and from
+// the core's), commands/ (the work of the commands: saving and binding,
+// opening, copying, the toolbar's table, the file dialog, help, About) and,
+// above them, app/ (this window, its controls and handlers, start-up). The
+// help viewer (help_viewer/) is a program of its own.
 //
 // frmMain owns all editing state for as long as it exists: the FrameList
 // with its picked frame, the preview's position and the current file. Each
@@ -15,7 +18,8 @@
 // menu, the toolbar, start-up and the tests run the very same code. Their
 // bodies are split by subject: layout and lifetime (main_window.cpp), the
 // frame list (frame_list_handlers.cpp), name editing (name_editing.cpp), the
-// preview (preview_handlers.cpp), and the commands under commands/.
+// preview (preview_handlers.cpp), menus and toolbar (menus.cpp), and the
+// commands (command_handlers.cpp), which hand the window's state to commands/.
 
 #include <QMainWindow>
 #include <QPointer>
@@ -88,6 +92,7 @@ public:
     void rtName_KeyDown(int key, Qt::KeyboardModifiers modifiers);
     void rtDelay_KeyDown(int key, Qt::KeyboardModifiers modifiers);
     bool ShowCodedName(std::string_view codedName);  // false: refused
+    void SetDelayText(std::string_view delayText);   // as plain text
 
     // Preview
     void nameTimer_Timer();
@@ -135,7 +140,7 @@ private:
     WindowBounds currentBounds() const;
     void updateClock();
 
-    // Commands (commands/menus.cpp, commands/file_commands.cpp)
+    // Menus and toolbar (menus.cpp)
     void createActions();
     void createMenus();
     void createToolBar();

@@ -1,8 +1,9 @@
 // Name editing: the nine colour buttons, Enter in the two editors, and
-// showing a coded name in the name box.
+// showing a coded name in the name box and a delay in the delay box.
 
 #include "app/main_window.h"
 #include "app/rich_text_box.h"
+#include "base/qt_text.h"
 #include "colour/coded_name.h"
 #include "colour/palette.h"
 
@@ -48,6 +49,11 @@ bool frmMain::ShowCodedName(std::string_view codedName)
         return false;
     rtName->setColouredText(shown->text, shown->currentColour);
     return true;
+}
+
+void frmMain::SetDelayText(std::string_view delayText)
+{
+    rtDelay->SetText(ToQString(delayText));
 }
 
 }  // namespace tavrimo

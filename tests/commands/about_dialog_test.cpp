@@ -11,7 +11,6 @@
 
 #include "base/twips.h"
 #include "commands/about/frm_about.h"
-#include "commands/about/sys_info_locations.h"
 #include "fake_registry.h"
 #include "message_box_catcher.h"
 

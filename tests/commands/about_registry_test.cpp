@@ -5,10 +5,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "commands/about/get_key_value.h"
-#include "commands/about/installed_programs_registry.h"
+#include "commands/about/frm_about.h"
 #include "commands/about/process_launcher.h"
-#include "commands/about/sys_info_locations.h"
+#include "commands/about/registry.h"
 #include "fake_registry.h"
 
 namespace tavrimo {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "base/application.h"
 #include "commands/help/help_command.h"
 #include "commands/help/process_help_viewer.h"
 #include "commands/help/viewer_arguments.h"

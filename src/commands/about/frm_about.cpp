@@ -1,18 +1,44 @@
 #include "commands/about/frm_about.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <cstdint>
 #include <exception>
+#include <optional>
 
+#include "assets/assets.h"
+#include "base/application.h"
 #include "base/twips.h"
-#include "commands/about/application_info.h"
-#include "commands/about/logo_picture.h"
-#include "commands/about/sys_info_path.h"
 
 namespace tavrimo {
 namespace {
+
+// Closes the key however the lookup ends.
+class OpenKey {
+public:
+    OpenKey(Registry& registry, RegistryKey key) : registry_(registry), key_(key) {}
+    ~OpenKey() { registry_.CloseKey(key_); }
+    OpenKey(const OpenKey&) = delete;
+    OpenKey& operator=(const OpenKey&) = delete;
+    RegistryKey key() const { return key_; }
+
+private:
+    Registry& registry_;
+    RegistryKey key_;
+};
+
+std::uint32_t LittleEndian32(const QByteArray& bytes)
+{
+    std::uint32_t number = 0;
+    for (qsizetype i = 0; i < 4 && i < bytes.size(); ++i)
+        number |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])) << (8 * i);
+    return number;
+}
 
 void SetTextColour(QWidget* widget, const QColor& colour)
 {
@@ -29,7 +55,71 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text)
     return label;
 }
 
+// "Version 1.0.0": major, minor and revision of the project's version.
+QString VersionText()
+{
+    return QStringLiteral("Version %1.%2.%3")
+        .arg(TAVRIMO_VERSION_MAJOR)
+        .arg(TAVRIMO_VERSION_MINOR)
+        .arg(TAVRIMO_VERSION_REVISION);
+}
+
+// The logo, or a null picture when the resource is not linked in.
+QPixmap LoadLogoPicture()
+{
+    const QString path = assets::kLogo;
+    return QFile::exists(path) ? QPixmap(path) : QPixmap();
+}
+
+// Location 1's text as it is (no check that it names a file), else location
+// 2's folder joined with MSINFO32.EXE when that file exists; nothing when
+// neither gives a path. A value of another type than text gives an empty path.
+std::optional<QString> FindSysInfoPath(Registry& registry)
+{
+    QString value;
+    if (GetKeyValue(registry, RegistryRoot::LocalMachine, kSysInfoPathKey, kSysInfoPathValue, value))
+        return value;
+    if (!GetKeyValue(registry, RegistryRoot::LocalMachine, kSysInfoFolderKey, kSysInfoFolderValue, value))
+        return std::nullopt;
+    const QString path = value + QDir::separator() + QString::fromLatin1(kSysInfoProgramName);
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    return path;
+}
+
 }  // namespace
+
+bool GetKeyValue(Registry& registry, RegistryRoot keyRoot, const QByteArray& keyName, const QByteArray& subKeyRef,
+                 QString& keyVal)
+{
+    const std::optional<RegistryKey> handle = registry.OpenKeyForReading(keyRoot, keyName);
+    if (!handle) {
+        keyVal.clear();
+        return false;
+    }
+    const OpenKey key(registry, *handle);
+
+    const std::optional<RegistryValue> value = registry.QueryValue(key.key(), subKeyRef, kKeyValueBufferSize);
+    if (!value || static_cast<std::size_t>(value->data.size()) > kKeyValueBufferSize) {
+        keyVal.clear();
+        return false;
+    }
+
+    switch (value->type) {
+    case kRegSz: {
+        const qsizetype zero = value->data.indexOf('\0');
+        keyVal = QString::fromLocal8Bit(zero < 0 ? value->data : value->data.left(zero));
+        break;
+    }
+    case kRegDword:
+        // From the stored bytes: a number such as 256 has a zero byte inside.
+        keyVal = QString::number(LittleEndian32(value->data));
+        break;
+    default:
+        break;
+    }
+    return true;
+}
 
 frmAbout::frmAbout(QWidget* owner)
     : QDialog(owner),

@@ -4,6 +4,8 @@
 // elsewhere, a fake in tests.
 
 #include <QByteArray>
+#include <QString>
+#include <QStringList>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -35,7 +37,38 @@ public:
     virtual void CloseKey(RegistryKey key) = 0;
 };
 
-// The registry of the platform the program runs on.
+// The registry of the platform the program runs on: Windows' own, else an
+// InstalledProgramsRegistry.
 std::unique_ptr<Registry> CreatePlatformRegistry();
+
+// The system information and monitoring programs InstalledProgramsRegistry
+// looks for, most informative first.
+QStringList DefaultSystemInfoPrograms();
+
+// The registry where there is none. Linux has neither a registry nor
+// MSINFO32.EXE, yet System Info... should still start something useful
+// there. Rather than give the dialog a second way of finding the tool, this
+// stands in for the registry: the dialog looks up both locations as it does
+// on Windows, location 1 names the first installed program of a list of
+// system information and monitoring programs, and every other key is missing,
+// so without one of them the dialog says the tool is unavailable.
+class InstalledProgramsRegistry : public Registry {
+public:
+    // Empty `searchPaths`: the PATH.
+    explicit InstalledProgramsRegistry(QStringList candidates = DefaultSystemInfoPrograms(),
+                                       QStringList searchPaths = {});
+
+    std::optional<RegistryKey> OpenKeyForReading(RegistryRoot root, const QByteArray& keyName) override;
+    std::optional<RegistryValue> QueryValue(RegistryKey key, const QByteArray& valueName,
+                                            std::size_t capacity) override;
+    void CloseKey(RegistryKey key) override;
+
+private:
+    QString FindProgram() const;
+
+    QStringList candidates_;
+    QStringList searchPaths_;
+    QString openedProgram_;  // the program found when the key was opened
+};
 
 }  // namespace tavrimo

@@ -1,4 +1,4 @@
-#include "commands/about/windows_registry.h"
+#include "commands/about/registry.h"
 
 #include <QtGlobal>
 
@@ -28,7 +28,14 @@ HKEY ToHkey(RegistryKey key)
     return reinterpret_cast<HKEY>(key);
 }
 
-}  // namespace
+// The Windows registry, read with KEY_READ access.
+class WindowsRegistry : public Registry {
+public:
+    std::optional<RegistryKey> OpenKeyForReading(RegistryRoot root, const QByteArray& keyName) override;
+    std::optional<RegistryValue> QueryValue(RegistryKey key, const QByteArray& valueName,
+                                            std::size_t capacity) override;
+    void CloseKey(RegistryKey key) override;
+};
 
 std::optional<RegistryKey> WindowsRegistry::OpenKeyForReading(RegistryRoot root, const QByteArray& keyName)
 {
@@ -57,6 +64,8 @@ void WindowsRegistry::CloseKey(RegistryKey key)
 {
     RegCloseKey(ToHkey(key));
 }
+
+}  // namespace
 
 std::unique_ptr<Registry> CreatePlatformRegistry()
 {

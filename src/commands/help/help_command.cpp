@@ -6,6 +6,8 @@
 #include <exception>
 #include <optional>
 
+#include "base/application.h"
+
 namespace tavrimo {
 namespace {
 

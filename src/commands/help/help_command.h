@@ -4,13 +4,11 @@
 
 #include <QString>
 
-#include "base/application.h"
 #include "commands/help/help_viewer.h"
 
 class QWidget;
 
 namespace tavrimo {
-
 
 // The main window's handlers:
 //   RunHelpCommand(this, viewer, QString::fromUtf8(kHelpFileName), kHelpContents);

@@ -1,4 +1,4 @@
-#include "commands/help/help_pages.h"
+#include "help_viewer/help_pages.h"
 
 #include <utility>
 

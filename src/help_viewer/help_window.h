@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "commands/help/help_pages.h"
+#include "help_viewer/help_pages.h"
 
 class QLineEdit;
 class QListView;

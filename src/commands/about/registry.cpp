@@ -1,9 +1,9 @@
-#include "commands/about/installed_programs_registry.h"
+#include "commands/about/registry.h"
 
 #include <QStandardPaths>
 #include <utility>
 
-#include "commands/about/sys_info_locations.h"
+#include "commands/about/frm_about.h"
 
 namespace tavrimo {
 namespace {

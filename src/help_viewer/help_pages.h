@@ -9,8 +9,8 @@
 #include <QUrl>
 #include <optional>
 
-#include "commands/help/help_file.h"
-#include "commands/help/help_index.h"
+#include "help_viewer/help_file.h"
+#include "help_viewer/help_index.h"
 
 namespace tavrimo {
 

@@ -1,4 +1,4 @@
-#include "commands/help/help_file_loader.h"
+#include "help_viewer/help_file_loader.h"
 
 #include <QDir>
 #include <QFile>

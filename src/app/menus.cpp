@@ -10,9 +10,7 @@
 #include <exception>
 
 #include "app/main_window.h"
-#include "assets/assets.h"
-#include "base/twips.h"
-#include "commands/image_list.h"
+#include "commands/toolbar.h"
 
 namespace tavrimo {
 namespace {
@@ -98,39 +96,8 @@ void frmMain::createMenus()
 
 void frmMain::createToolBar()
 {
-    imlToolbarIcons = new ImageList(this);
-    imlToolbarIcons->setObjectName(QStringLiteral("imlToolbarIcons"));
-    for (const char* key : {"New", "Open", "Save", "Print", "Cut", "Copy", "Paste"})
-        imlToolbarIcons->add(QString::fromLatin1(key), QIcon(assets::ToolbarImage(QString::fromLatin1(key))));
-
-    tbToolBar = new QToolBar(clientArea);
-    tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
-    tbToolBar->setMovable(false);
-    tbToolBar->setFloatable(false);
-    tbToolBar->setIconSize(QSize(16, 16));
-    struct Button {
-        const char* key;
-        const char* tooltip;
-    };
-    static const Button buttons[] = {
-        {"New", "Throw out what you have and start over."},
-        {"Open", "Open a Tavrimo created file."},
-        {"Save", "Save this script.  Choose the RTCW\\Main directory."},
-        {nullptr, nullptr},
-        {nullptr, nullptr},
-        {"Copy", "Copy name with Wolf coloring to clipboard."},
-    };
-    for (const Button& button : buttons) {
-        if (!button.key) {
-            tbToolBar->addSeparator();
-            continue;
-        }
-        const QString key = QString::fromLatin1(button.key);
-        QAction* action = tbToolBar->addAction(imlToolbarIcons->icon(key), key);
-        action->setObjectName(QStringLiteral("tbToolBar_") + key);
-        action->setData(key);
-        action->setToolTip(QString::fromLatin1(button.tooltip));
-    }
+    imlToolbarIcons = NewToolbarImages(this);
+    tbToolBar = NewToolBar(clientArea, *imlToolbarIcons);
     connect(tbToolBar, &QToolBar::actionTriggered, this, &frmMain::tbToolBar_ButtonClick);
     placeToolBar();
 }

@@ -13,8 +13,8 @@
 #include <QtTest>
 
 #include "commands/help/help_viewer.h"
-#include "commands/help/help_window.h"
-#include "commands/help/open_help_viewer.h"
+#include "help_viewer/help_window.h"
+#include "help_viewer/open_help_viewer.h"
 #include "message_box_catcher.h"
 
 namespace tavrimo {

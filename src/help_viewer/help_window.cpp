@@ -1,4 +1,4 @@
-#include "commands/help/help_window.h"
+#include "help_viewer/help_window.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,8 +12,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "commands/help/help_browser.h"
 #include "commands/help/help_viewer.h"
+#include "help_viewer/help_browser.h"
 
 namespace tavrimo {
 namespace {

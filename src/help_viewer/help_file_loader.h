@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "commands/help/help_file.h"
+#include "help_viewer/help_file.h"
 
 namespace tavrimo {
 

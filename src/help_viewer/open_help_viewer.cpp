@@ -1,10 +1,10 @@
-#include "commands/help/open_help_viewer.h"
+#include "help_viewer/open_help_viewer.h"
 
 #include <QMessageBox>
 
-#include "commands/help/help_file_loader.h"
-#include "commands/help/help_window.h"
 #include "commands/help/viewer_arguments.h"
+#include "help_viewer/help_file_loader.h"
+#include "help_viewer/help_window.h"
 
 namespace tavrimo {
 namespace {

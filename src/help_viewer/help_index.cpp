@@ -1,4 +1,4 @@
-#include "commands/help/help_index.h"
+#include "help_viewer/help_index.h"
 
 #include <QHash>
 #include <algorithm>

@@ -4,7 +4,7 @@
 
 #include <QTextBrowser>
 
-#include "commands/help/help_pages.h"
+#include "help_viewer/help_pages.h"
 
 namespace tavrimo {
 

@@ -1,4 +1,4 @@
-#include "commands/help/help_browser.h"
+#include "help_viewer/help_browser.h"
 
 namespace tavrimo {
 

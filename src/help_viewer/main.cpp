@@ -3,9 +3,9 @@
 
 #include <QApplication>
 
-#include "commands/help/help_file_loader.h"
-#include "commands/help/help_window.h"
-#include "commands/help/open_help_viewer.h"
+#include "help_viewer/help_file_loader.h"
+#include "help_viewer/help_window.h"
+#include "help_viewer/open_help_viewer.h"
 
 int main(int argc, char* argv[])
 {

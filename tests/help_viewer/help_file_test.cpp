@@ -8,11 +8,11 @@
 #include <QTextDocument>
 #include <QtTest>
 
-#include "commands/help/help_file.h"
-#include "commands/help/help_file_loader.h"
-#include "commands/help/help_index.h"
-#include "commands/help/help_pages.h"
 #include "commands/help/viewer_arguments.h"
+#include "help_viewer/help_file.h"
+#include "help_viewer/help_file_loader.h"
+#include "help_viewer/help_index.h"
+#include "help_viewer/help_pages.h"
 
 namespace tavrimo {
 namespace {

@@ -1,4 +1,4 @@
-#include "commands/help/help_file.h"
+#include "help_viewer/help_file.h"
 
 #include <QSet>
 

@@ -1,0 +1,41 @@
+#pragma once
+// The work of Save, Save As, Open and Copy, apart from the window that runs
+// them: each takes what it works on, has the core do it, and tells the
+// player in a message box over `owner` what went wrong.
+
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace tavrimo {
+
+class CommonDialog;
+class ScriptSink;
+struct AnimationFrame;
+
+// The full path the player chose in dlgCommonDialog; empty when cancelled.
+QString AskScriptToSave(CommonDialog& dialog);
+QString AskScriptToOpen(CommonDialog& dialog);
+
+// Writes `frames` as the script `file`. False when it was not written: an
+// empty `file` says nothing, any other failure says why.
+bool WriteScriptFile(QWidget* owner, const QString& file, const std::vector<AnimationFrame>& frames);
+
+// Binds `activationKey` to the script `file` in the game configuration beside
+// it. False when the configuration was not updated, after saying why; an
+// empty `file` does nothing and says nothing.
+bool BindScript(QWidget* owner, const QString& file, const QString& activationKey);
+
+// Replays the script `file` into `sink`. `startOver` empties the editor before
+// the replay, and again after a replay that fails, which then says "Could not
+// read file.".
+void OpenScript(QWidget* owner, const QString& file, ScriptSink& sink, const std::function<void()>& startOver);
+
+// Puts the coded name of the name document `nameRtf` on the clipboard, which
+// is emptied first. std::runtime_error when the name is too long to convert.
+void CopyCodedName(const std::string& nameRtf);
+
+}  // namespace tavrimo
