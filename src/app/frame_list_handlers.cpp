@@ -1,12 +1,11 @@
-// The frame list: Add, Change, Remove, picking and New keep the stored
-// frames, the coloured lines of rtList and the items of delayList in step.
+// The frame list: Add, Change, Remove, picking and New. Each changes the
+// stored frames, has the frame-list view show the change, and wakes the
+// preview.
 
-#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTextBlock>
-#include <QTextDocument>
 
+#include "app/frame_list_view.h"
 #include "app/main_window.h"
 #include "app/rich_text_box.h"
 #include "base/qt_text.h"
@@ -25,16 +24,12 @@ void frmMain::addButton_Click()
 
 bool frmMain::AddFrame()
 {
-    if (frames_.isFull())
+    const AnimationFrame frame = editedFrame();
+    if (!frames_.add(frame))
         return false;
-    const std::string nameRtf = rtName->TextRTF();
-    appendListLine(nameRtf);
-    delayList->addItem(rtDelay->Text());
-    clearDelayHighlight();
-    frames_.add({nameRtf, ToWindows1252(rtDelay->Text())});
-    frameNotes_ << FrameHintNote(nameRtf);
+    frameList_->append(frame);
     rtName->setFocus();
-    framesChanged();
+    wakePreview();
     return true;
 }
 
@@ -43,15 +38,10 @@ void frmMain::changeButton_Click()
     if (!frames_.hasSelectedFrame())
         return;
     const int line = frames_.selectedFrame() - 1;
-    const std::string nameRtf = rtName->TextRTF();
-    selectListLine(line);
-    rtList->SetSelRTF(nameRtf);
-    rtList->SetSelText(QStringLiteral("\n"));
-    takeDelayItem(line);
-    delayList->insertItem(line, rtDelay->Text());
-    frameNotes_[line] = FrameHintNote(nameRtf);
-    frames_.changeSelected({nameRtf, ToWindows1252(rtDelay->Text())});
-    framesChanged();
+    const AnimationFrame frame = editedFrame();
+    frames_.changeSelected(frame);
+    frameList_->replace(line, frame);
+    wakePreview();
 }
 
 void frmMain::removeButton_Click()
@@ -59,22 +49,17 @@ void frmMain::removeButton_Click()
     if (!frames_.hasSelectedFrame())
         return;
     const int line = frames_.selectedFrame() - 1;
-    selectListLine(line);
-    rtList->SetSelText(QString());
-    takeDelayItem(line);
-    frameNotes_.removeAt(line);
     frames_.removeSelected();
-    framesChanged();
+    frameList_->remove(line);
+    wakePreview();
 }
 
 void frmMain::rtList_Click()
 {
-    int position = rtList->SelStart();
-    if (position == rtList->TextLength())
-        --position;  // a click after the end counts as one on the last character
-    if (position < 0)
+    const int line = frameList_->lineAtCaret();
+    if (line < 0)
         return;
-    const int number = rtList->GetLineFromChar(position) + 1;
+    const int number = line + 1;
     const PickResult result = frames_.pick(number);
     if (result == PickResult::Unpicked) {
         enableFrameButtons(false);
@@ -84,24 +69,17 @@ void frmMain::rtList_Click()
     enableFrameButtons(true);
     if (result != PickResult::Picked)
         return;
-    selectListLine(number - 1);
-    rtList->repaint();
-    delayList->setCurrentRow(number - 1, QItemSelectionModel::ClearAndSelect);
+    frameList_->highlight(line);
     // The line goes into the name box with its colours, without its break.
-    ColouredText name = rtList->SelColouredText();
-    if (!name.empty() && name.back().byte == '\n')
-        name.pop_back();
+    const ColouredText name = frameList_->selectedName();
     rtName->setColouredText(name, name.empty() ? kBlack : name.back().colour);
     rtDelay->SetText(ToQString(frames_.frame(number).delayText));
 }
 
 void frmMain::rtList_DblClick()
 {
-    rtList->SetSelStart(0);
-    rtList->SetSelLength(0);
-    rtList->repaint();
     frames_.unpick();
-    clearDelayHighlight();
+    frameList_->unhighlight();
     enableFrameButtons(false);
 }
 
@@ -112,47 +90,25 @@ void frmMain::rtList_LostFocus()
 
 void frmMain::clearDelayHighlight()
 {
-    if (!delayList->selectedItems().isEmpty() || delayList->currentRow() >= 0) {
-        delayList->clearSelection();
-        delayList->setCurrentRow(-1, QItemSelectionModel::Clear);
-    }
+    frameList_->clearDelayHighlight();
 }
 
 void frmMain::mnuFileNew_Click()
 {
     frames_.clear();
-    frameNotes_.clear();
-    rtList->clear();
-    delayList->clear();
+    frameList_->clear();
     enableFrameButtons(false);
     rtName->setColouredText({}, kBlack);
     rtShow->clear();
     shownNameRtf_.clear();
     preview_.restart();
-    framesChanged();
+    wakePreview();
 }
 
-void frmMain::appendListLine(const std::string& nameRtf)
+// The name box's whole content as a name document and the delay box's text.
+AnimationFrame frmMain::editedFrame() const
 {
-    rtList->SetSelStart(rtList->TextLength());
-    rtList->SetSelRTF(nameRtf);
-    rtList->SetSelText(QStringLiteral("\n"));
-}
-
-// Selects a whole line of rtList, its line break included.
-void frmMain::selectListLine(int line)
-{
-    const QTextBlock block = rtList->document()->findBlockByNumber(line);
-    rtList->SetSelStart(block.position());
-    rtList->SetSelLength(block.length());
-}
-
-// The highlight goes with the item; it does not move on to its neighbour.
-void frmMain::takeDelayItem(int row)
-{
-    delete delayList->takeItem(row);
-    delayList->clearSelection();
-    delayList->setCurrentRow(-1, QItemSelectionModel::Clear);
+    return {rtName->TextRTF(), ToWindows1252(rtDelay->Text())};
 }
 
 void frmMain::enableFrameButtons(bool enabled)

@@ -1,6 +1,4 @@
-// Hints about what the game will do to a name: for the name box in the
-// status bar's text panel, and for each frame as a mark on its line of the
-// list. They only inform; nothing the editor stores or writes changes.
+#include "app/game_hints.h"
 
 #include <QLabel>
 
@@ -36,12 +34,6 @@ void frmMain::updateNameHint()
     const QStringList sentences = HintSentences(rtName->TextRTF());
     statusText->setText(sentences.isEmpty() ? QStringLiteral("Status") : sentences.constFirst());
     statusText->setToolTip(sentences.join(QLatin1Char('\n')));
-}
-
-void frmMain::framesChanged()
-{
-    rtList->setLineNotes(frameNotes_);
-    wakePreview();
 }
 
 }  // namespace tavrimo

@@ -15,6 +15,7 @@
 #include <QToolBar>
 
 #include "app/colour_button.h"
+#include "app/frame_list_view.h"
 #include "app/rich_text_box.h"
 #include "app/window_settings.h"
 #include "assets/assets.h"
@@ -175,7 +176,7 @@ void frmMain::createControls()
     connect(rtDelay, &RichTextBox::KeyDown, this, &frmMain::rtDelay_KeyDown);
     connect(nameTimer, &QTimer::timeout, this, &frmMain::nameTimer_Timer);
     connect(rtName, &QTextEdit::textChanged, this, &frmMain::updateNameHint);
-    rtList->setLineNotes({});
+    frameList_ = std::make_unique<FrameListView>(rtList, delayList);
 
     // Ctrl+C and Ctrl+N belong to the window even while a text box has the
     // focus: the boxes would otherwise take Ctrl+C for their own copy.

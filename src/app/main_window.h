@@ -1,29 +1,28 @@
 #pragma once
 // frmMain, the editor window, and the map of the program around it.
 //
-// The program has two layers. The core (colour/, app/model/, script/) is
-// standard C++ and knows the formats: palette, name documents (RTF), coded
-// names, the frame list and the preview's stepping, scripts and the game
-// configuration. The Qt layer shows and edits, and holds no format logic of
-// its own: base/ (the application's properties, twips, Qt text to and from
-// the core's), commands/ (the work of the commands: saving and binding,
-// opening, copying, the toolbar's table, the file dialog, help, About) and,
-// above them, app/ (this window, its controls and handlers, start-up). The
-// help viewer (help_viewer/) is a program of its own.
+// Two layers. The core is standard C++ and knows the formats: colour/
+// (palette, name documents, coded names), app/model/ (the frame list, delays,
+// the preview's stepping) and script/ (scripts, the game configuration). The
+// Qt layer holds no format logic: base/ (the application's properties, twips,
+// Qt text to and from the core's), commands/ (each command's work as a
+// function: save and bind, open, copy, the toolbar's table, the file dialog,
+// help, About) and, above them, app/ (this window, start-up). The help viewer
+// (help_viewer/) is a program of its own.
 //
-// frmMain owns all editing state for as long as it exists: the FrameList
-// with its picked frame, the preview's position and the current file. Each
-// control event has one short handler named after the control and the event
-// (addButton_Click, rtList_DblClick...). The handlers are public so that the
-// menu, the toolbar, start-up and the tests run the very same code. Their
-// bodies are split by subject: layout and lifetime (main_window.cpp), the
-// frame list (frame_list_handlers.cpp), name editing (name_editing.cpp), the
-// preview (preview_handlers.cpp), menus and toolbar (menus.cpp), and the
-// commands (command_handlers.cpp), which hand the window's state to commands/.
+// frmMain owns all editing state: the FrameList with its picked frame, the
+// preview's position and the current file. Each control event has one short
+// public handler named after the control and the event (addButton_Click...),
+// so the menu, the toolbar, start-up and the tests run the same code; the
+// controls are private and found by their objectNames. A handler updates the
+// model, then has the FrameListView (frame_list_view.h) show the change or
+// hands the state to commands/, and wakes the preview. The bodies by subject:
+// main_window.cpp (layout, lifetime), frame_list_handlers.cpp,
+// name_editing.cpp, preview_handlers.cpp, game_hints.cpp, menus.cpp and
+// command_handlers.cpp.
 
 #include <QMainWindow>
-#include <QPointer>
-#include <QStringList>
+#include <QString>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,7 +30,6 @@
 
 #include "app/model/frame_list.h"
 #include "app/model/preview.h"
-#include "colour/coloured_text.h"
 
 class QAction;
 class QGroupBox;
@@ -47,14 +45,12 @@ class QToolBar;
 namespace tavrimo {
 
 class CommonDialog;
+class FrameListView;
 class HelpViewer;
 class ImageList;
 class RichTextBox;
 struct PaletteColour;
 struct WindowBounds;
-
-// The game hints for a stored name, one sentence a line; empty when none.
-QString FrameHintNote(const std::string& nameRtf);
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -112,25 +108,22 @@ public:
     bool WriteScript();       // false when the script was not written
     bool UpdateGameConfig();  // false when the configuration was not updated
 
-    // State, for the commands and for tests
+    // State. The controls are reached by their objectNames.
     const FrameList& frames() const { return frames_; }
     int frameCount() const { return frames_.frameCount(); }
     int selectedFrame() const { return frames_.selectedFrame(); }
     int previewPosition() const { return preview_.previewPosition(); }
     const QString& currentFile() const { return currentFile_; }
-
-    CommonDialog& commonDialog() { return *dlgCommonDialog; }
+    // The viewer the help commands call; null: tavrimo-help.
     void setHelpViewer(HelpViewer* viewer) { helpViewer_ = viewer; }
     // The message shown for a command that failed from the menu; tests watch it.
     QString lastCommandFailure() const { return lastCommandFailure_; }
 
-protected:
+private:
+    // Layout and lifetime (main_window.cpp)
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    // Layout and lifetime (main_window.cpp)
     void createControls();
     void createColourButtons();
     void createStatusBar();
@@ -146,20 +139,14 @@ private:
     void createToolBar();
     void runFromMenu(const std::function<void()>& handler);
 
-    // Frame list helpers (frame_list_handlers.cpp)
-    void appendListLine(const std::string& nameRtf);
-    void selectListLine(int line);
-    void takeDelayItem(int row);
+    // Frame list (frame_list_handlers.cpp)
+    AnimationFrame editedFrame() const;
     void enableFrameButtons(bool enabled);
 
-    void ApplyColour(const PaletteColour& colour);
-    void wakePreview();
+    void ApplyColour(const PaletteColour& colour);  // name_editing.cpp
+    void wakePreview();                             // preview_handlers.cpp
+    void updateNameHint();                          // game_hints.cpp
 
-    // Game hints (game_hints.cpp)
-    void updateNameHint();
-    void framesChanged();  // after every change of the frame list
-
-public:
     // Controls, named as their objectNames.
     QWidget* clientArea = nullptr;
     QToolBar* tbToolBar = nullptr;
@@ -211,9 +198,9 @@ public:
     QAction* mnuHelpSearchForHelpOn = nullptr;
     QAction* mnuHelpAbout = nullptr;
 
-private:
+    // State
     FrameList frames_;
-    QStringList frameNotes_;  // game hints per frame, in step with frames_
+    std::unique_ptr<FrameListView> frameList_;  // rtList and delayList, in step with frames_
     Preview preview_;
     std::string shownNameRtf_;  // what rtShow holds
     QString currentFile_;

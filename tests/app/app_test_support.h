@@ -1,26 +1,106 @@
 #pragma once
 // Helpers for the window tests: a main window with its settings in a
-// throw-away place, message boxes answered as they appear, and the
-// coloured content of the boxes read back.
+// throw-away place, its controls by name, message boxes answered as they
+// appear, and the coloured content of the boxes read back.
 
+#include <QAction>
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
+#include <QToolBar>
 #include <functional>
 
 #include "app/main_window.h"
 #include "app/rich_text_box.h"
 #include "base/qt_text.h"
 #include "colour/palette.h"
+#include "commands/common_dialog.h"
+#include "commands/image_list.h"
 #include "test_support.h"
 
 namespace tavrimo::test {
+
+// The main window's controls, found by their objectNames; a missing one
+// ends the test program.
+class Controls {
+public:
+    explicit Controls(const frmMain& window) : window_(window) {}
+
+private:
+    const frmMain& window_;
+
+    template <typename Control>
+    Control* named(const char* name) const
+    {
+        auto* control = window_.findChild<Control*>(QLatin1String(name));
+        if (!control)
+            qFatal("The main window has no control named %s", name);
+        return control;
+    }
+
+public:
+    QWidget* clientArea = named<QWidget>("clientArea");
+    QToolBar* tbToolBar = named<QToolBar>("tbToolBar");
+    QGroupBox* Frame1 = named<QGroupBox>("Frame1");
+    QGroupBox* Frame2 = named<QGroupBox>("Frame2");
+    QGroupBox* Frame3 = named<QGroupBox>("Frame3");
+    RichTextBox* rtShow = named<RichTextBox>("rtShow");
+    QLabel* Label1 = named<QLabel>("Label1");
+    QLabel* Label2 = named<QLabel>("Label2");
+    RichTextBox* rtList = named<RichTextBox>("rtList");
+    QListWidget* delayList = named<QListWidget>("delayList");
+    RichTextBox* rtName = named<RichTextBox>("rtName");
+    RichTextBox* rtDelay = named<RichTextBox>("rtDelay");
+    QPushButton* addButton = named<QPushButton>("addButton");
+    QPushButton* changeButton = named<QPushButton>("changeButton");
+    QPushButton* removeButton = named<QPushButton>("removeButton");
+    QPushButton* redButton = named<QPushButton>("redButton");
+    QPushButton* greenButton = named<QPushButton>("greenButton");
+    QPushButton* yellowButton = named<QPushButton>("yellowButton");
+    QPushButton* blueButton = named<QPushButton>("blueButton");
+    QPushButton* ltBlueButton = named<QPushButton>("ltBlueButton");
+    QPushButton* pinkButton = named<QPushButton>("pinkButton");
+    QPushButton* whiteButton = named<QPushButton>("whiteButton");
+    QPushButton* blackButton = named<QPushButton>("blackButton");
+    QPushButton* redOrigButton = named<QPushButton>("redOrigButton");
+    QLineEdit* activationKey = named<QLineEdit>("activationKey");
+    QLabel* Picture1 = named<QLabel>("Picture1");
+    QStatusBar* sbStatusBar = named<QStatusBar>("sbStatusBar");
+    QLabel* statusText = named<QLabel>("statusText");
+    QLabel* statusDate = named<QLabel>("statusDate");
+    QLabel* statusTime = named<QLabel>("statusTime");
+    QTimer* nameTimer = named<QTimer>("nameTimer");
+    CommonDialog* dlgCommonDialog = named<CommonDialog>("dlgCommonDialog");
+    ImageList* imlToolbarIcons = named<ImageList>("imlToolbarIcons");
+
+    QMenu* mnuFile = named<QMenu>("mnuFile");
+    QMenu* mnuEdit = named<QMenu>("mnuEdit");
+    QMenu* mnuView = named<QMenu>("mnuView");
+    QMenu* mnuHelp = named<QMenu>("mnuHelp");
+    QAction* mnuFileNew = named<QAction>("mnuFileNew");
+    QAction* mnuFileOpen = named<QAction>("mnuFileOpen");
+    QAction* mnuFileSave = named<QAction>("mnuFileSave");
+    QAction* mnuFileSaveAs = named<QAction>("mnuFileSaveAs");
+    QAction* mnuFileExit = named<QAction>("mnuFileExit");
+    QAction* mnuEditCopy = named<QAction>("mnuEditCopy");
+    QAction* mnuViewToolbar = named<QAction>("mnuViewToolbar");
+    QAction* mnuViewStatusBar = named<QAction>("mnuViewStatusBar");
+    QAction* mnuHelpContents = named<QAction>("mnuHelpContents");
+    QAction* mnuHelpSearchForHelpOn = named<QAction>("mnuHelpSearchForHelpOn");
+    QAction* mnuHelpAbout = named<QAction>("mnuHelpAbout");
+};
 
 // Points the per-user settings store at a fresh directory.
 inline void IsolateSettings(const QTemporaryDir& dir)
@@ -85,21 +165,25 @@ inline void TypeText(QWidget* widget, const QString& text)
     }
 }
 
-inline QStringList ListLines(const frmMain& window)
+inline QStringList ListLines(const RichTextBox& list)
 {
     QStringList lines;
-    for (QTextBlock block = window.rtList->document()->begin(); block.isValid(); block = block.next())
+    for (QTextBlock block = list.document()->begin(); block.isValid(); block = block.next())
         lines << block.text();
     return lines;
 }
 
-inline QStringList DelayItems(const frmMain& window)
+inline QStringList ListLines(const frmMain& window) { return ListLines(*Controls(window).rtList); }
+
+inline QStringList DelayItems(const QListWidget& delays)
 {
     QStringList items;
-    for (int i = 0; i < window.delayList->count(); ++i)
-        items << window.delayList->item(i)->text();
+    for (int i = 0; i < delays.count(); ++i)
+        items << delays.item(i)->text();
     return items;
 }
+
+inline QStringList DelayItems(const frmMain& window) { return DelayItems(*Controls(window).delayList); }
 
 // "ab" in red then "cd" in green reads "1ab2cd": the palette digit before each run.
 inline QString DigitRuns(const ColouredText& text)

@@ -74,15 +74,17 @@ class CommandsTest : public QObject {
 
     QTemporaryDir settingsDir_;
     std::unique_ptr<frmMain> window_;
+    std::unique_ptr<test::Controls> ui_;
     std::unique_ptr<test::TempDir> game_;
 
     frmMain& window() { return *window_; }
+    const test::Controls& ui() const { return *ui_; }
     fs::path Game(const char* name) const { return *game_ / name; }
 
     void Compose(const ColouredText& name, const QString& delay)
     {
-        window().rtName->setColouredText(name, name.empty() ? kBlack : name.back().colour);
-        window().rtDelay->SetText(delay);
+        ui().rtName->setColouredText(name, name.empty() ? kBlack : name.back().colour);
+        ui().rtDelay->SetText(delay);
         window().addButton_Click();
     }
 
@@ -94,7 +96,7 @@ class CommandsTest : public QObject {
 
     QAction* ToolbarButton(const QString& key)
     {
-        for (QAction* action : window().tbToolBar->actions())
+        for (QAction* action : ui().tbToolBar->actions())
             if (action->data().toString() == key)
                 return action;
         return nullptr;
@@ -106,7 +108,8 @@ private slots:
     {
         test::ClearSettings();
         window_ = std::make_unique<frmMain>();
-        window().commonDialog().setUseNativeDialog(false);
+        ui_ = std::make_unique<test::Controls>(window());
+        ui().dlgCommonDialog->setUseNativeDialog(false);
         window().Form_Load();
         window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&window()));
@@ -116,6 +119,7 @@ private slots:
     }
     void cleanup()
     {
+        ui_.reset();
         window_.reset();
         game_.reset();
     }
@@ -174,8 +178,8 @@ void CommandsTest::wholeRoad()
     QCOMPARE(window().frames().frame(1).delayText, std::string("10"));
     QCOMPARE(window().frames().frame(2).delayText, std::string("25"));
     QCOMPARE(test::DelayItems(window()), (QStringList{"10", "25"}));
-    QCOMPARE(window().rtName->Text(), QStringLiteral("x;y"));  // the last name read
-    QCOMPARE(window().rtDelay->Text(), QStringLiteral("25"));
+    QCOMPARE(ui().rtName->Text(), QStringLiteral("x;y"));  // the last name read
+    QCOMPARE(ui().rtDelay->Text(), QStringLiteral("25"));
 
     // Save after Open writes back without a dialog, the same bytes.
     test::WriteBytes(script, "stale");
@@ -243,14 +247,14 @@ void CommandsTest::save_reportsEveryFailure()
         fs::permissions(Game("wolfconfig_mp.cfg"), fs::perms::owner_read, fs::perm_options::replace);
     const std::string before = fs::exists(Game("wolfconfig_mp.cfg")) ? test::ReadBytes(Game("wolfconfig_mp.cfg")) : "";
     ComposeTwoFrames();
-    window().activationKey->setText(key);
+    ui().activationKey->setText(key);
     const fs::path script = game_->path() / scriptName.toStdString();
 
     // The same failure shows from the menu and from the toolbar alike.
     for (const char* route : {"menu", "toolbar"}) {
         test::ModalWatcher watcher(AnswerFileDialog(Q(script)));
         if (QString(route) == "menu") {
-            window().mnuFileSaveAs->trigger();
+            ui().mnuFileSaveAs->trigger();
         } else {
             fs::remove(script);
             window().tbToolBar_ButtonClick(ToolbarButton("Save"));
@@ -304,16 +308,16 @@ void CommandsTest::open_failuresLeaveTheEditorEmpty()
 
 void CommandsTest::copy_putsTheCodedNameOnTheClipboard()
 {
-    window().rtName->setColouredText(test::Coloured({{"J\xE9r", test::kRed}, {"\\o/", kBlack}}), kBlack);
+    ui().rtName->setColouredText(test::Coloured({{"J\xE9r", test::kRed}, {"\\o/", kBlack}}), kBlack);
     QGuiApplication::clipboard()->setText("old");
-    window().mnuEditCopy->trigger();
+    ui().mnuEditCopy->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("^1J\u00E9r^8\\o/"));
     QCOMPARE(window().frameCount(), 0);  // what is copied need not be a frame
 }
 
 void CommandsTest::copy_failureIsReportedFromTheMenuOnly()
 {
-    window().rtName->SetText(QString(33000, 'x'));
+    ui().rtName->SetText(QString(33000, 'x'));
     {
         test::ModalWatcher watcher;
         QGuiApplication::clipboard()->setText("old");
@@ -322,7 +326,7 @@ void CommandsTest::copy_failureIsReportedFromTheMenuOnly()
         QCOMPARE(QGuiApplication::clipboard()->text(), QString());
     }
     test::ModalWatcher watcher;
-    window().mnuEditCopy->trigger();
+    ui().mnuEditCopy->trigger();
     QCOMPARE(watcher.messages.size(), 1);
     QCOMPARE(QGuiApplication::clipboard()->text(), QString());
 }
@@ -400,36 +404,36 @@ void CommandsTest::shortcuts_workWhileATextBoxHasTheFocus()
 {
     QVERIFY(QTest::qWaitForWindowActive(&window()));
     ComposeTwoFrames();
-    window().rtName->setFocus();
-    window().rtName->selectAll();
-    QTest::keyClick(window().rtName, Qt::Key_C, Qt::ControlModifier);
+    ui().rtName->setFocus();
+    ui().rtName->selectAll();
+    QTest::keyClick(ui().rtName, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("^4x;y"));  // the coded name, not the text
 
-    window().activationKey->setFocus();
-    QTest::keyClick(window().activationKey, Qt::Key_N, Qt::ControlModifier);
+    ui().activationKey->setFocus();
+    QTest::keyClick(ui().activationKey, Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(window().frameCount(), 0);
 }
 
 void CommandsTest::toolbar_buttons()
 {
     QStringList rows;
-    for (QAction* action : window().tbToolBar->actions()) {
+    for (QAction* action : ui().tbToolBar->actions()) {
         if (action->isSeparator()) {
             rows << "-";
             continue;
         }
         const QString key = action->data().toString();
         QVERIFY(!action->icon().isNull());
-        QVERIFY(!window().imlToolbarIcons->icon(key).isNull());
+        QVERIFY(!ui().imlToolbarIcons->icon(key).isNull());
         rows << key + ": " + action->toolTip();
     }
     QCOMPARE(rows, (QStringList{"New: Throw out what you have and start over.", "Open: Open a Tavrimo created file.",
                                 "Save: Save this script.  Choose the RTCW\\Main directory.", "-", "-",
                                 "Copy: Copy name with Wolf coloring to clipboard."}));
-    QStringList keys = window().imlToolbarIcons->keys();
+    QStringList keys = ui().imlToolbarIcons->keys();
     keys.sort();
     QCOMPARE(keys, (QStringList{"Copy", "Cut", "New", "Open", "Paste", "Print", "Save"}));
-    QCOMPARE(window().tbToolBar->geometry().topLeft(), QPoint(0, 0));
+    QCOMPARE(ui().tbToolBar->geometry().topLeft(), QPoint(0, 0));
 }
 
 void CommandsTest::toolbar_runsTheMenuHandlers()
@@ -448,35 +452,35 @@ void CommandsTest::toolbar_runsTheMenuHandlers()
     QCOMPARE(window().frameCount(), 2);
 
     // A click on the toolbar's own button arrives through the same dispatcher.
-    auto* newButton = qobject_cast<QToolButton*>(window().tbToolBar->widgetForAction(ToolbarButton("New")));
+    auto* newButton = qobject_cast<QToolButton*>(ui().tbToolBar->widgetForAction(ToolbarButton("New")));
     QTest::mouseClick(newButton, Qt::LeftButton);
     QCOMPARE(window().frameCount(), 0);
-    QCOMPARE(window().rtName->Text(), QString());
+    QCOMPARE(ui().rtName->Text(), QString());
 }
 
 void CommandsTest::viewToggles_hideAndShowTheBars()
 {
-    const QRect list = window().rtList->geometry();
+    const QRect list = ui().rtList->geometry();
     const QSize size = window().size();
-    window().mnuViewToolbar->trigger();
-    window().mnuViewStatusBar->trigger();
-    QVERIFY(!window().tbToolBar->isVisible());
-    QVERIFY(!window().sbStatusBar->isVisible());
-    QVERIFY(!window().mnuViewToolbar->isChecked());
-    QVERIFY(!window().mnuViewStatusBar->isChecked());
-    QCOMPARE(window().rtList->geometry(), list);
+    ui().mnuViewToolbar->trigger();
+    ui().mnuViewStatusBar->trigger();
+    QVERIFY(!ui().tbToolBar->isVisible());
+    QVERIFY(!ui().sbStatusBar->isVisible());
+    QVERIFY(!ui().mnuViewToolbar->isChecked());
+    QVERIFY(!ui().mnuViewStatusBar->isChecked());
+    QCOMPARE(ui().rtList->geometry(), list);
     QCOMPARE(window().size(), size);
-    window().mnuViewToolbar->trigger();
-    window().mnuViewStatusBar->trigger();
-    QVERIFY(window().tbToolBar->isVisible() && window().mnuViewToolbar->isChecked());
-    QVERIFY(window().sbStatusBar->isVisible() && window().mnuViewStatusBar->isChecked());
+    ui().mnuViewToolbar->trigger();
+    ui().mnuViewStatusBar->trigger();
+    QVERIFY(ui().tbToolBar->isVisible() && ui().mnuViewToolbar->isChecked());
+    QVERIFY(ui().sbStatusBar->isVisible() && ui().mnuViewStatusBar->isChecked());
 }
 
 void CommandsTest::exit_closesLikeTheCloseButton()
 {
     window().move(40, 30);
     QTRY_COMPARE(window().pos(), QPoint(40, 30));
-    window().mnuFileExit->trigger();
+    ui().mnuFileExit->trigger();
     QVERIFY(!window().isVisible());
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Tavrimo", "Tavrimo");
     QCOMPARE(settings.value("Settings/MainLeft").toString(), SingleText(static_cast<float>(PixelsToTwips(40))));
@@ -488,9 +492,9 @@ void CommandsTest::help_handsTheHelpFileToTheViewer()
     RecordingHelpViewer viewer;
     window().setHelpViewer(&viewer);
     test::ModalWatcher watcher;
-    window().mnuHelpContents->trigger();
-    window().mnuHelpSearchForHelpOn->trigger();
-    window().mnuHelpContents->trigger();  // twice: the viewer is called twice
+    ui().mnuHelpContents->trigger();
+    ui().mnuHelpSearchForHelpOn->trigger();
+    ui().mnuHelpContents->trigger();  // twice: the viewer is called twice
     QCOMPARE(viewer.calls, (QStringList{"frmMain TAVRIMO.HLP 3 0", "frmMain TAVRIMO.HLP 105 0",
                                         "frmMain TAVRIMO.HLP 3 0"}));
     QVERIFY(watcher.messages.isEmpty());
@@ -503,8 +507,8 @@ void CommandsTest::about_showsTheDialogModally()
         shown << modal->objectName() + " | " + modal->windowTitle();
         QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
     });
-    window().mnuHelpAbout->trigger();
-    window().mnuHelpAbout->trigger();  // made anew each time
+    ui().mnuHelpAbout->trigger();
+    ui().mnuHelpAbout->trigger();  // made anew each time
     QCOMPARE(shown, (QStringList{"frmAbout | About Tavrimo", "frmAbout | About Tavrimo"}));
     QVERIFY(window().findChildren<QDialog*>(QStringLiteral("frmAbout")).isEmpty());
 }

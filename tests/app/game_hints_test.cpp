@@ -18,10 +18,11 @@ class GameHintsTest : public QObject {
 
     static void SetName(frmMain& window, const std::string& name, ColourValue colour)
     {
+        const test::Controls ui(window);
         ColouredText text;
         for (char c : name)
             text.push_back({c, colour});
-        window.rtName->setColouredText(text, colour);
+        ui.rtName->setColouredText(text, colour);
     }
 
 private slots:
@@ -48,25 +49,27 @@ void GameHintsTest::nameBoxHintComesAndGoes()
     QFETCH(QString, name);
     QFETCH(QString, hint);
     frmMain window;
+    const test::Controls ui(window);
     window.Form_Load();
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    QCOMPARE(window.statusText->text(), QStringLiteral("Status"));
+    QCOMPARE(ui.statusText->text(), QStringLiteral("Status"));
     window.redButton_Click();
-    test::TypeText(window.rtName, name);
-    QVERIFY2(window.statusText->text().contains(hint), qPrintable(window.statusText->text()));
-    QVERIFY(window.statusText->toolTip().contains(window.statusText->text()));
+    test::TypeText(ui.rtName, name);
+    QVERIFY2(ui.statusText->text().contains(hint), qPrintable(ui.statusText->text()));
+    QVERIFY(ui.statusText->toolTip().contains(ui.statusText->text()));
 
     // Fixed: a short plain red name draws no hint.
-    window.rtName->selectAll();
-    QTest::keyClicks(window.rtName, "Fixed");
-    QCOMPARE(window.statusText->text(), QStringLiteral("Status"));
-    QCOMPARE(window.statusText->toolTip(), QString());
+    ui.rtName->selectAll();
+    QTest::keyClicks(ui.rtName, "Fixed");
+    QCOMPARE(ui.statusText->text(), QStringLiteral("Status"));
+    QCOMPARE(ui.statusText->toolTip(), QString());
 }
 
 void GameHintsTest::frameMarksFollowTheList()
 {
     frmMain window;
+    const test::Controls ui(window);
     window.Form_Load();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -77,29 +80,29 @@ void GameHintsTest::frameMarksFollowTheList()
     SetName(window, "a;b", test::kRed);
     window.addButton_Click();
 
-    QCOMPARE(window.rtList->lineNote(0), QString());
-    QVERIFY(window.rtList->lineNote(1).contains("35 characters"));
-    QVERIFY(window.rtList->lineNote(2).contains("refuses"));
-    QVERIFY(window.rtList->lineNote(2).contains("run as a command"));
+    QCOMPARE(ui.rtList->lineNote(0), QString());
+    QVERIFY(ui.rtList->lineNote(1).contains("35 characters"));
+    QVERIFY(ui.rtList->lineNote(2).contains("refuses"));
+    QVERIFY(ui.rtList->lineNote(2).contains("run as a command"));
     QCOMPARE(test::ListLines(window).size(), 4);  // the marks add nothing to the text
 
     // The mark sits on its line: hovering there finds the note.
-    const QRect line1 = window.rtList->cursorRect(QTextCursor(window.rtList->document()->findBlockByNumber(1)));
-    QCOMPARE(window.rtList->lineMarks()->lineAt(line1.center().y()), 1);
+    const QRect line1 = ui.rtList->cursorRect(QTextCursor(ui.rtList->document()->findBlockByNumber(1)));
+    QCOMPARE(ui.rtList->lineMarks()->lineAt(line1.center().y()), 1);
 
     // Fixing the long frame with Change clears its mark; Remove takes the other's away.
-    window.rtList->SetSelStart(window.rtList->document()->findBlockByNumber(1).position());
+    ui.rtList->SetSelStart(ui.rtList->document()->findBlockByNumber(1).position());
     window.rtList_Click();
     SetName(window, "short", test::kRed);
     window.changeButton_Click();
-    QCOMPARE(window.rtList->lineNote(1), QString());
-    window.rtList->SetSelStart(window.rtList->document()->findBlockByNumber(2).position());
+    QCOMPARE(ui.rtList->lineNote(1), QString());
+    ui.rtList->SetSelStart(ui.rtList->document()->findBlockByNumber(2).position());
     window.rtList_Click();
     window.removeButton_Click();
-    QCOMPARE(window.rtList->lineNote(2), QString());
-    QCOMPARE(window.rtList->lineNote(0), QString());
+    QCOMPARE(ui.rtList->lineNote(2), QString());
+    QCOMPARE(ui.rtList->lineNote(0), QString());
     window.mnuFileNew_Click();
-    QCOMPARE(window.rtList->lineNote(0), QString());
+    QCOMPARE(ui.rtList->lineNote(0), QString());
 }
 
 void GameHintsTest::scriptsAreWrittenAsBefore()
@@ -107,12 +110,13 @@ void GameHintsTest::scriptsAreWrittenAsBefore()
     test::TempDir game;
     test::WriteBytes(game / "wolfconfig_mp.cfg", "");
     frmMain window;
+    const test::Controls ui(window);
     window.Form_Load();
-    window.commonDialog().setUseNativeDialog(false);
+    test::Controls(window).dlgCommonDialog->setUseNativeDialog(false);
     SetName(window, "a;b", test::kRed);
     window.addButton_Click();
     SetName(window, std::string(40, 'x'), kBlack);
-    window.rtDelay->SetText("0");
+    ui.rtDelay->SetText("0");
     window.addButton_Click();
     const fs::path script = game / "hints.cfg";
     test::ModalWatcher watcher([&](QWidget* modal) {

@@ -28,17 +28,19 @@ private:
     // A loaded window with the name box holding `name` in one colour.
     static void SetName(frmMain& window, const QString& name, ColourValue colour = kBlack)
     {
+        const test::Controls ui(window);
         ColouredText text;
         for (QChar c : name)
             text.push_back({ToWindows1252(QString(c)).front(), colour});
-        window.rtName->setColouredText(text, colour);
+        ui.rtName->setColouredText(text, colour);
     }
 
     // A click on line `line` of the list (lines from 0), or past the end.
     static void ClickLine(frmMain& window, int line)
     {
-        const QTextBlock block = window.rtList->document()->findBlockByNumber(line);
-        window.rtList->SetSelStart(block.isValid() ? block.position() : window.rtList->TextLength());
+        const test::Controls ui(window);
+        const QTextBlock block = ui.rtList->document()->findBlockByNumber(line);
+        ui.rtList->SetSelStart(block.isValid() ? block.position() : ui.rtList->TextLength());
         window.rtList_Click();
     }
 
@@ -125,44 +127,45 @@ void MainWindowTest::layout()
     QFETCH(QString, name);
     QFETCH(QRect, twips);
     frmMain window;
+    const test::Controls ui(window);
     QWidget* control = window.findChild<QWidget*>(name);
     QVERIFY2(control, qPrintable(name));
-    QCOMPARE(control->parentWidget(), window.clientArea);
+    QCOMPARE(control->parentWidget(), ui.clientArea);
     QCOMPARE(control->geometry(), TwipsRect(twips.x(), twips.y(), twips.width(), twips.height(), &window));
 }
 
 void MainWindowTest::initialState()
 {
     frmMain window;
+    const test::Controls ui(window);
     window.Form_Load();
     QCOMPARE(window.windowTitle(), QStringLiteral("Tavrimo"));
     QCOMPARE(window.objectName(), QStringLiteral("frmMain"));
-    QCOMPARE(window.Frame2->title(), QStringLiteral("Preview"));
-    QCOMPARE(window.Frame1->title(), QString());
-    QCOMPARE(window.Frame3->title(), QStringLiteral("Activation Key"));
-    QCOMPARE(window.Label1->text(), QStringLiteral("Frames"));
-    QCOMPARE(window.Label2->text(), QStringLiteral("Delay"));
-    QCOMPARE(window.addButton->text(), QStringLiteral("Add"));
-    QCOMPARE(window.changeButton->text(), QStringLiteral("Change"));
-    QCOMPARE(window.removeButton->text(), QStringLiteral("Remove"));
-    QCOMPARE(window.rtDelay->Text(), QStringLiteral("10"));
-    QCOMPARE(window.activationKey->text(), QStringLiteral("F3"));
-    QVERIFY(!window.changeButton->isEnabled());
-    QVERIFY(!window.removeButton->isEnabled());
+    QCOMPARE(ui.Frame2->title(), QStringLiteral("Preview"));
+    QCOMPARE(ui.Frame1->title(), QString());
+    QCOMPARE(ui.Frame3->title(), QStringLiteral("Activation Key"));
+    QCOMPARE(ui.Label1->text(), QStringLiteral("Frames"));
+    QCOMPARE(ui.Label2->text(), QStringLiteral("Delay"));
+    QCOMPARE(ui.addButton->text(), QStringLiteral("Add"));
+    QCOMPARE(ui.changeButton->text(), QStringLiteral("Change"));
+    QCOMPARE(ui.removeButton->text(), QStringLiteral("Remove"));
+    QCOMPARE(ui.rtDelay->Text(), QStringLiteral("10"));
+    QCOMPARE(ui.activationKey->text(), QStringLiteral("F3"));
+    QVERIFY(!ui.changeButton->isEnabled());
+    QVERIFY(!ui.removeButton->isEnabled());
     QCOMPARE(window.frameCount(), 0);
     QCOMPARE(window.selectedFrame(), 0);
     QCOMPARE(window.previewPosition(), 1);
     QCOMPARE(window.currentFile(), QString());
-    QVERIFY(!window.Picture1->pixmap().isNull());
-    for (QWidget* box : {static_cast<QWidget*>(window.rtName), static_cast<QWidget*>(window.rtList),
-                         static_cast<QWidget*>(window.delayList), static_cast<QWidget*>(window.activationKey)})
+    QVERIFY(!ui.Picture1->pixmap().isNull());
+    for (QWidget* box : {static_cast<QWidget*>(ui.rtName), static_cast<QWidget*>(ui.rtList),
+                         static_cast<QWidget*>(ui.delayList), static_cast<QWidget*>(ui.activationKey)})
         QCOMPARE(box->palette().color(QPalette::Base), QColor(192, 192, 192));
-    const auto panels = window.sbStatusBar->findChildren<QLabel*>();
-    QVERIFY(panels.contains(window.statusText) && panels.contains(window.statusDate)
-            && panels.contains(window.statusTime));
-    QCOMPARE(window.statusText->text(), QStringLiteral("Status"));
-    QVERIFY(!window.statusDate->text().isEmpty());
-    QVERIFY(!window.statusTime->text().isEmpty());
+    const auto panels = ui.sbStatusBar->findChildren<QLabel*>();
+    QVERIFY(panels.contains(ui.statusText) && panels.contains(ui.statusDate) && panels.contains(ui.statusTime));
+    QCOMPARE(ui.statusText->text(), QStringLiteral("Status"));
+    QVERIFY(!ui.statusDate->text().isEmpty());
+    QVERIFY(!ui.statusTime->text().isEmpty());
 }
 
 void MainWindowTest::colourButtonFaces()
@@ -182,35 +185,36 @@ void MainWindowTest::colourButtonFaces()
 void MainWindowTest::resizeKeepsControlsInPlace()
 {
     frmMain window;
+    const test::Controls ui(window);
     window.Form_Load();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QRect list = window.rtList->geometry();
-    const QRect key = window.activationKey->geometry();
+    const QRect list = ui.rtList->geometry();
+    const QRect key = ui.activationKey->geometry();
     window.resize(window.width() + 200, window.height() + 150);
-    QTRY_COMPARE(window.tbToolBar->width(), window.clientArea->width());
-    QCOMPARE(window.rtList->geometry(), list);
-    QCOMPARE(window.activationKey->geometry(), key);
-    QCOMPARE(window.tbToolBar->y(), 0);
-    QCOMPARE(window.sbStatusBar->width(), window.width());
+    QTRY_COMPARE(ui.tbToolBar->width(), ui.clientArea->width());
+    QCOMPARE(ui.rtList->geometry(), list);
+    QCOMPARE(ui.activationKey->geometry(), key);
+    QCOMPARE(ui.tbToolBar->y(), 0);
+    QCOMPARE(ui.sbStatusBar->width(), window.width());
 }
 
 void MainWindowTest::tabOrder()
 {
     frmMain window;
-    const QList<QWidget*> expected{window.rtName,      window.rtDelay,       window.addButton,
-                                   window.delayList,   window.removeButton,  window.redButton,
-                                   window.ltBlueButton, window.blueButton,    window.yellowButton,
-                                   window.greenButton, window.redOrigButton, window.blackButton,
-                                   window.whiteButton, window.pinkButton,    window.rtList,
-                                   window.rtShow,      window.activationKey, window.changeButton};
+    const test::Controls ui(window);
+    const QList<QWidget*> expected{ui.rtName,       ui.rtDelay,       ui.addButton,     ui.delayList,
+                                   ui.removeButton, ui.redButton,     ui.ltBlueButton,  ui.blueButton,
+                                   ui.yellowButton, ui.greenButton,   ui.redOrigButton, ui.blackButton,
+                                   ui.whiteButton,  ui.pinkButton,    ui.rtList,        ui.rtShow,
+                                   ui.activationKey, ui.changeButton};
     QList<QWidget*> chain;
-    QWidget* widget = window.rtName;
+    QWidget* widget = ui.rtName;
     do {
         if (expected.contains(widget) && !chain.contains(widget))
             chain << widget;
         widget = widget->nextInFocusChain();
-    } while (widget != window.rtName);
+    } while (widget != ui.rtName);
     QCOMPARE(chain, expected);
 }
 
@@ -354,18 +358,19 @@ void MainWindowTest::frameList_sequences()
     QFETCH(int, highlighted);
 
     frmMain window;
+    const test::Controls ui(window);
     window.Form_Load();
     for (const QString& step : steps) {
         const QString verb = step.section(' ', 0, 0);
         const QString argument = step.section(' ', 1);
         if (verb == "add" || verb == "change") {
             SetName(window, argument.section('/', 0, 0));
-            window.rtDelay->SetText(argument.section('/', 1));
+            ui.rtDelay->SetText(argument.section('/', 1));
             verb == "add" ? window.addButton_Click() : window.changeButton_Click();
         } else if (verb == "pick") {
             ClickLine(window, argument.toInt());
         } else if (verb == "end") {
-            window.rtList->SetSelStart(window.rtList->TextLength());
+            ui.rtList->SetSelStart(ui.rtList->TextLength());
             window.rtList_Click();
         } else if (verb == "dbl") {
             ClickLine(window, argument.toInt());
@@ -384,28 +389,29 @@ void MainWindowTest::frameList_sequences()
         stored << ToQString(test::PlainText(ReadNameDocument(frame.nameRtf).text)) + '/' + ToQString(frame.delayText);
     QCOMPARE(stored.join('|'), frames);
     QCOMPARE(window.selectedFrame(), selected);
-    QCOMPARE(window.changeButton->isEnabled(), buttonsEnabled);
-    QCOMPARE(window.removeButton->isEnabled(), buttonsEnabled);
-    const int row = window.delayList->selectedItems().isEmpty() ? -1 : window.delayList->row(window.delayList->selectedItems().first());
+    QCOMPARE(ui.changeButton->isEnabled(), buttonsEnabled);
+    QCOMPARE(ui.removeButton->isEnabled(), buttonsEnabled);
+    const int row = ui.delayList->selectedItems().isEmpty() ? -1 : ui.delayList->row(ui.delayList->selectedItems().first());
     QCOMPARE(row, highlighted);
 }
 
 void MainWindowTest::frameList_pickLoadsTheFrameWithItsColours()
 {
     frmMain window;
+    const test::Controls ui(window);
     window.Form_Load();
-    window.rtName->setColouredText(test::Coloured({{"ab", test::kRed}, {"cd", test::kGreen}}), test::kGreen);
-    window.rtDelay->SetText("25");
+    ui.rtName->setColouredText(test::Coloured({{"ab", test::kRed}, {"cd", test::kGreen}}), test::kGreen);
+    ui.rtDelay->SetText("25");
     window.addButton_Click();
     SetName(window, "other");
-    window.rtDelay->SetText("3");
+    ui.rtDelay->SetText("3");
     window.addButton_Click();
 
     ClickLine(window, 0);
-    QCOMPARE(test::DigitRuns(window.rtName->colouredText()), QStringLiteral("1ab2cd"));
-    QCOMPARE(window.rtName->document()->blockCount(), 1);
-    QCOMPARE(window.rtDelay->Text(), QStringLiteral("25"));
-    QCOMPARE(window.rtList->SelColouredText().size(), 5u);  // the picked line, selected with its break
+    QCOMPARE(test::DigitRuns(ui.rtName->colouredText()), QStringLiteral("1ab2cd"));
+    QCOMPARE(ui.rtName->document()->blockCount(), 1);
+    QCOMPARE(ui.rtDelay->Text(), QStringLiteral("25"));
+    QCOMPARE(ui.rtList->SelColouredText().size(), 5u);  // the picked line, selected with its break
 
     // A Change of the loaded frame keeps one line per frame and the colours.
     window.changeButton_Click();
@@ -415,15 +421,16 @@ void MainWindowTest::frameList_pickLoadsTheFrameWithItsColours()
     // A double-click picks, loads, then un-picks: the editors keep the frame.
     ClickLine(window, 1);
     window.rtList_DblClick();
-    QCOMPARE(window.rtName->Text(), QStringLiteral("other"));
+    QCOMPARE(ui.rtName->Text(), QStringLiteral("other"));
     QCOMPARE(window.selectedFrame(), 0);
-    QCOMPARE(window.rtList->SelLength(), 0);
-    QCOMPARE(window.rtList->SelStart(), 0);
+    QCOMPARE(ui.rtList->SelLength(), 0);
+    QCOMPARE(ui.rtList->SelStart(), 0);
 }
 
 void MainWindowTest::frameList_hundredAndFirstAddIsRefused()
 {
     frmMain window;
+    const test::Controls ui(window);
     window.Form_Load();
     SetName(window, "n");
     for (int i = 0; i < 100; ++i)
@@ -434,7 +441,7 @@ void MainWindowTest::frameList_hundredAndFirstAddIsRefused()
     QCOMPARE(window.frameCount(), 100);
     QCOMPARE(watcher.messages.size(), 1);
     QVERIFY(watcher.messages.first().contains("100"));
-    QCOMPARE(window.delayList->count(), 100);
+    QCOMPARE(ui.delayList->count(), 100);
     VerifyInStep(window);
 }
 
@@ -444,33 +451,35 @@ void MainWindowTest::frameList_hundredAndFirstAddIsRefused()
 void MainWindowTest::colourButton_colourTheSelectionAndGiveFocusBack()
 {
     frmMain window;
+    const test::Controls ui(window);
     window.Form_Load();
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     SetName(window, "abcd");
-    window.rtName->SetSelStart(1);
-    window.rtName->SetSelLength(2);
-    window.blueButton->setFocus();
-    QTest::mouseClick(window.blueButton, Qt::LeftButton);
-    QCOMPARE(test::DigitRuns(window.rtName->colouredText()), QStringLiteral("8a4bc8d"));
-    QTRY_VERIFY(window.rtName->hasFocus());
-    QCOMPARE(window.rtName->SelStart(), 1);
-    QCOMPARE(window.rtName->SelLength(), 2);
+    ui.rtName->SetSelStart(1);
+    ui.rtName->SetSelLength(2);
+    ui.blueButton->setFocus();
+    QTest::mouseClick(ui.blueButton, Qt::LeftButton);
+    QCOMPARE(test::DigitRuns(ui.rtName->colouredText()), QStringLiteral("8a4bc8d"));
+    QTRY_VERIFY(ui.rtName->hasFocus());
+    QCOMPARE(ui.rtName->SelStart(), 1);
+    QCOMPARE(ui.rtName->SelLength(), 2);
 }
 
 void MainWindowTest::colourButton_atTheCaretColoursWhatIsTypedNext()
 {
     frmMain window;
+    const test::Controls ui(window);
     window.Form_Load();
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    window.rtName->setFocus();
-    QTest::keyClicks(window.rtName, "ab");
-    QTest::mouseClick(window.redButton, Qt::LeftButton);
-    QTRY_VERIFY(window.rtName->hasFocus());
-    QTest::keyClicks(window.rtName, "cd");
-    QCOMPARE(test::DigitRuns(window.rtName->colouredText()), QStringLiteral("8ab1cd"));
-    QCOMPARE(CodedNameFromRtf(window.rtName->TextRTF()).codedName, std::string("^8ab^1cd"));
+    ui.rtName->setFocus();
+    QTest::keyClicks(ui.rtName, "ab");
+    QTest::mouseClick(ui.redButton, Qt::LeftButton);
+    QTRY_VERIFY(ui.rtName->hasFocus());
+    QTest::keyClicks(ui.rtName, "cd");
+    QCOMPARE(test::DigitRuns(ui.rtName->colouredText()), QStringLiteral("8ab1cd"));
+    QCOMPARE(CodedNameFromRtf(ui.rtName->TextRTF()).codedName, std::string("^8ab^1cd"));
 }
 
 void MainWindowTest::enter_addsAFrameWhateverTheModifiers_data()
@@ -493,48 +502,51 @@ void MainWindowTest::enter_addsAFrameWhateverTheModifiers()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     frmMain window;
+    const test::Controls ui(window);
     window.Form_Load();
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     SetName(window, "name");
-    window.rtDelay->SetText("7");
+    ui.rtDelay->SetText("7");
     auto* target = window.findChild<RichTextBox*>(box);
     target->setFocus();
     QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(window.frameCount(), 1);
-    QCOMPARE(window.rtName->Text(), QStringLiteral("name"));
-    QCOMPARE(window.rtDelay->Text(), QStringLiteral("7"));
-    QCOMPARE(window.rtName->document()->blockCount(), 1);
-    QCOMPARE(window.rtDelay->document()->blockCount(), 1);
-    QTRY_VERIFY(window.rtName->hasFocus());
+    QCOMPARE(ui.rtName->Text(), QStringLiteral("name"));
+    QCOMPARE(ui.rtDelay->Text(), QStringLiteral("7"));
+    QCOMPARE(ui.rtName->document()->blockCount(), 1);
+    QCOMPARE(ui.rtDelay->document()->blockCount(), 1);
+    QTRY_VERIFY(ui.rtName->hasFocus());
 }
 
 void MainWindowTest::nameBox_keepsOutLineBreaksAndForeignCharacters()
 {
     frmMain window;
+    const test::Controls ui(window);
     window.Form_Load();
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    window.rtName->setFocus();
+    ui.rtName->setFocus();
     QGuiApplication::clipboard()->setText(QStringLiteral("a\r\nb\t\u20AC\u03A9c\u00E9"));
-    window.rtName->paste();
-    test::TypeText(window.rtName, QStringLiteral("\u4E2Dz"));
-    QCOMPARE(window.rtName->Text(), QStringLiteral("ab\u20ACc\u00E9z"));
-    QCOMPARE(CodedNameFromRtf(window.rtName->TextRTF()).codedName, std::string("^8ab\x80" "c\xE9z"));
+    ui.rtName->paste();
+    test::TypeText(ui.rtName, QStringLiteral("\u4E2Dz"));
+    QCOMPARE(ui.rtName->Text(), QStringLiteral("ab\u20ACc\u00E9z"));
+    QCOMPARE(CodedNameFromRtf(ui.rtName->TextRTF()).codedName, std::string("^8ab\x80" "c\xE9z"));
 }
 
 void MainWindowTest::showCodedName_replacesTheNameInColour()
 {
     frmMain window;
+    const test::Controls ui(window);
     window.Form_Load();
     SetName(window, "an earlier, longer name");
     QVERIFY(window.ShowCodedName("^1ab^2cd"));
-    QCOMPARE(test::DigitRuns(window.rtName->colouredText()), QStringLiteral("1ab2cd"));
-    QCOMPARE(window.rtName->SelStart(), 4);
-    QCOMPARE(window.rtName->SelColor(), test::kGreen);
+    QCOMPARE(test::DigitRuns(ui.rtName->colouredText()), QStringLiteral("1ab2cd"));
+    QCOMPARE(ui.rtName->SelStart(), 4);
+    QCOMPARE(ui.rtName->SelColor(), test::kGreen);
     QVERIFY(window.ShowCodedName("^1"));
-    QCOMPARE(window.rtName->Text(), QString());
-    QCOMPARE(window.rtName->SelColor(), test::kRed);
+    QCOMPARE(ui.rtName->Text(), QString());
+    QCOMPARE(ui.rtName->SelColor(), test::kRed);
     QVERIFY(!window.ShowCodedName(std::string(32767, 'x')));
 }
 
@@ -544,19 +556,20 @@ void MainWindowTest::showCodedName_replacesTheNameInColour()
 void MainWindowTest::preview_playsEachFrameForItsDelay()
 {
     frmMain window;
+    const test::Controls ui(window);
     window.Form_Load();
     for (const auto& [name, delay] : {std::pair{"one", "10"}, {"two", "25"}, {"three", "5"}}) {
         SetName(window, name);
-        window.rtDelay->SetText(delay);
+        ui.rtDelay->SetText(delay);
         window.addButton_Click();
     }
     QStringList shown;
     QList<int> intervals;
     for (int i = 0; i < 4; ++i) {
         window.nameTimer_Timer();
-        shown << window.rtShow->Text();
-        intervals << window.nameTimer->interval();
-        QVERIFY(window.nameTimer->isActive());
+        shown << ui.rtShow->Text();
+        intervals << ui.nameTimer->interval();
+        QVERIFY(ui.nameTimer->isActive());
     }
     QCOMPARE(shown, (QStringList{"one", "two", "three", "one"}));
     QCOMPARE(intervals, (QList<int>{100, 250, 50, 100}));
@@ -565,26 +578,28 @@ void MainWindowTest::preview_playsEachFrameForItsDelay()
 void MainWindowTest::preview_sleepsWhenThereIsNothingToShow()
 {
     frmMain window;
+    const test::Controls ui(window);
     window.Form_Load();
     window.nameTimer_Timer();
-    QVERIFY(!window.nameTimer->isActive());
-    QCOMPARE(window.rtShow->Text(), QString());
+    QVERIFY(!ui.nameTimer->isActive());
+    QCOMPARE(ui.rtShow->Text(), QString());
 
     SetName(window, "first");
     window.addButton_Click();
-    QVERIFY(window.nameTimer->isActive());  // woken: the first frame shows at the next tick
-    QTRY_COMPARE(window.rtShow->Text(), QStringLiteral("first"));
+    QVERIFY(ui.nameTimer->isActive());  // woken: the first frame shows at the next tick
+    QTRY_COMPARE(ui.rtShow->Text(), QStringLiteral("first"));
 
     window.mnuFileNew_Click();
-    QCOMPARE(window.rtShow->Text(), QString());
+    QCOMPARE(ui.rtShow->Text(), QString());
     QCOMPARE(window.previewPosition(), 1);
     window.nameTimer_Timer();
-    QVERIFY(!window.nameTimer->isActive());
+    QVERIFY(!ui.nameTimer->isActive());
 }
 
 void MainWindowTest::preview_waitsAfterARemoveBeyondItsPosition()
 {
     frmMain window;
+    const test::Controls ui(window);
     window.Form_Load();
     for (const char* name : {"a", "b", "c"}) {
         SetName(window, name);
@@ -598,37 +613,38 @@ void MainWindowTest::preview_waitsAfterARemoveBeyondItsPosition()
     ClickLine(window, 1);
     window.removeButton_Click();
     window.nameTimer_Timer();
-    QVERIFY(!window.nameTimer->isActive());
-    QCOMPARE(window.rtShow->Text(), QStringLiteral("b"));  // keeps what it showed
+    QVERIFY(!ui.nameTimer->isActive());
+    QCOMPARE(ui.rtShow->Text(), QStringLiteral("b"));  // keeps what it showed
 
     for (const char* name : {"x", "y"}) {
         SetName(window, name);
         window.addButton_Click();
         window.nameTimer_Timer();
     }
-    QCOMPARE(window.rtShow->Text(), QStringLiteral("y"));  // frame 3 again
+    QCOMPARE(ui.rtShow->Text(), QStringLiteral("y"));  // frame 3 again
 }
 
 void MainWindowTest::preview_doesNotRedrawTheFrameOnShow()
 {
     frmMain window;
+    const test::Controls ui(window);
     window.Form_Load();
     SetName(window, "only");
     window.addButton_Click();
     window.nameTimer_Timer();
-    const int revision = window.rtShow->document()->revision();
+    const int revision = ui.rtShow->document()->revision();
     window.nameTimer_Timer();
     window.nameTimer_Timer();
-    QCOMPARE(window.rtShow->document()->revision(), revision);
-    QCOMPARE(window.nameTimer->interval(), 100);
+    QCOMPARE(ui.rtShow->document()->revision(), revision);
+    QCOMPARE(ui.nameTimer->interval(), 100);
 
     // A changed frame is drawn anew when its turn comes.
-    window.rtList->SetSelStart(0);
+    ui.rtList->SetSelStart(0);
     window.rtList_Click();
     SetName(window, "changed");
     window.changeButton_Click();
     window.nameTimer_Timer();
-    QCOMPARE(window.rtShow->Text(), QStringLiteral("changed"));
+    QCOMPARE(ui.rtShow->Text(), QStringLiteral("changed"));
 }
 
 void MainWindowTest::caretStopsBlinkingWithoutInput()

@@ -87,7 +87,7 @@ void SplashTest::endsOnceAtTheFirstTrigger()
     QTRY_VERIFY(splash.isNull());
     QCOMPARE(recorder.shownAt.size(), 1);
     QCOMPARE(recorder.shownAt.first(), TwipsRect(1200, 900, 6000, 7000, &window));
-    QTRY_VERIFY(window.rtName->hasFocus());
+    QTRY_VERIFY(test::Controls(window).rtName->hasFocus());
     window.close();
 }
 

@@ -1,0 +1,53 @@
+#pragma once
+// The frame list as the window shows it. rtList holds each frame's name in
+// its colours, one line per frame, each line ended by its break; delayList
+// holds each frame's delay, one item per frame; each line of rtList carries
+// a mark with the game's hints for its frame. Every change of the shown list
+// goes through here, so line i, item i and note i always stand for frame i + 1.
+
+#include <QStringList>
+
+#include "app/model/frame_list.h"
+#include "colour/coloured_text.h"
+
+class QListWidget;
+
+namespace tavrimo {
+
+class RichTextBox;
+
+class FrameListView {
+public:
+    // Both controls start empty and outlive the view.
+    FrameListView(RichTextBox* names, QListWidget* delays);
+
+    // Each change leaves no delay highlighted; lines count from 0.
+    void append(const AnimationFrame& frame);
+    void replace(int line, const AnimationFrame& frame);
+    void remove(int line);
+    void clear();
+
+    // Selects the line, its break included, and highlights its delay.
+    void highlight(int line);
+    // The selected line's name in its colours, without its break.
+    ColouredText selectedName() const;
+    // The caret to the start with nothing selected, and no delay highlighted.
+    void unhighlight();
+    void clearDelayHighlight();
+
+    // The line that holds the caret; a caret after the end of the text counts
+    // as one on the last character. -1 when the list is empty.
+    int lineAtCaret() const;
+
+private:
+    void selectLine(int line);
+    void insertName(const AnimationFrame& frame);
+    void takeDelay(int line);
+    void showNotes();
+
+    RichTextBox* names_;
+    QListWidget* delays_;
+    QStringList notes_;  // the game's hints for each line's frame
+};
+
+}  // namespace tavrimo
