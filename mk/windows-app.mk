@@ -24,10 +24,12 @@ deps-windows-app:
 windows-qt: deps-windows-app
 	@JOBS=$(JOBS) mk/windows-qt.sh build
 
-# $(1): build directory; the rest: configure arguments.
+# Configures $(2) into the build directory $(1) with that Qt; Qt's toolchain
+# file hands on to the project's (static linking, tests under Wine).
 define win_qt_configure
 	cmake -S $(2) -B $(1) -G Ninja -DCMAKE_BUILD_TYPE=Release \
-	  -DCMAKE_TOOLCHAIN_FILE="$$(mk/windows-qt.sh prefix)/lib/cmake/Qt6/qt.toolchain.cmake" $(3)
+	  -DCMAKE_TOOLCHAIN_FILE="$$(mk/windows-qt.sh prefix)/lib/cmake/Qt6/qt.toolchain.cmake" \
+	  -DQT_CHAINLOAD_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake $(3)
 endef
 
 test-windows-qt: windows-qt
@@ -36,5 +38,6 @@ test-windows-qt: windows-qt
 	@prefix='WINEPREFIX=$(abspath $(WIN_QT_CHECK_DIR))/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml='; \
 	echo "== the Qt check under Wine, offscreen"; \
 	env $$prefix $(WIN_QT_OFFSCREEN) wine $(WIN_QT_CHECK_DIR)/qt_check.exe || exit 1; \
+	env $$prefix wineserver -w; \
 	echo "== the Qt check under Wine, the Windows plugin on Xvfb"; \
 	$(WIN_XVFB) env $$prefix $(WIN_QT_ONSCREEN) sh -c 'wine $(WIN_QT_CHECK_DIR)/qt_check.exe; s=$$?; wineserver -w; exit $$s'
