@@ -14,7 +14,7 @@ shift 2
 dict_of() {
   case $1 in
     name_document|coded_name_from_rtf) echo rtf ;;
-    coded_name|script_reader) echo script ;;
+    coded_name|game_name|script_reader) echo script ;;
     delay_value) echo delay ;;
     game_config) echo config ;;
   esac

@@ -1,6 +1,7 @@
 // Delay texts are typed freely and read back from scripts. Whatever they
-// hold, the number is never NaN, the whole units match it (saturated), and
-// the preview gets an interval a timer can take.
+// hold, the number is never NaN, the whole units match it (saturated), the
+// preview gets an interval a timer can take, the game never waits a negative
+// number of passes, and the note speaks exactly when the two differ.
 
 #include <cmath>
 
@@ -24,6 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const int interval = PreviewIntervalMs(text);
     FUZZ_CHECK(interval >= kPreviewUnitMs && interval <= kLongestPreviewIntervalMs);
+
+    const std::optional<int> passes = GameWaitPasses(text);
+    FUZZ_CHECK(!passes || *passes >= 0);
+    FUZZ_CHECK(GameDelayNote(text).empty() == (passes && *passes == interval / kPreviewUnitMs));
 
     // Leading blanks are skipped.
     const std::string padded = " \t" + std::string(text);

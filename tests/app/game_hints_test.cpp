@@ -38,7 +38,7 @@ void GameHintsTest::nameBoxHintComesAndGoes_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("hint");  // a part of the status text
-    QTest::newRow("semicolon") << "ab;cd" << "refuses";
+    QTest::newRow("semicolon") << "ab;cd" << "run as a command";
     QTest::newRow("backslash") << "a\\b" << "refuses";
     QTest::newRow("forty characters") << QString(40, 'x') << "35 characters";
     QTest::newRow("accented letter") << QStringLiteral("J\u00F6rg") << "removes letters";
@@ -82,7 +82,6 @@ void GameHintsTest::frameMarksFollowTheList()
 
     QCOMPARE(ui.rtList->lineNote(0), QString());
     QVERIFY(ui.rtList->lineNote(1).contains("35 characters"));
-    QVERIFY(ui.rtList->lineNote(2).contains("refuses"));
     QVERIFY(ui.rtList->lineNote(2).contains("run as a command"));
     QCOMPARE(test::ListLines(window).size(), 4);  // the marks add nothing to the text
 

@@ -1,68 +1,255 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+
+#include "colour/ascii.h"
 #include "colour/game_name_check.h"
+#include "test_support.h"
 
 namespace tavrimo {
 namespace {
 
 using H = GameNameHint;
 
-struct NameCase {
-    const char* label;
-    std::string codedName;
-    std::vector<GameNameHint> hints;
-    std::string keptName;
+// game-names.tsv: what the game engine kept of each name, set directly and
+// set by the script line "set name <name>", and the further commands that
+// line ran. "\xHH" is the byte HH, "\\" a backslash, "\t" a tab.
+struct ObservedName {
+    int line = 0;
+    std::string name;
+    std::string keptDirectly;
+    std::string keptByScript;  // empty: the name stayed as it was
+    std::vector<std::string> commands;
 };
 
-class CheckGameNameTest : public ::testing::TestWithParam<NameCase> {};
-
-TEST_P(CheckGameNameTest, tellsWhatTheGameKeeps)
+std::string Unescape(std::string_view text)
 {
-    const GameNameReport report = CheckGameName(GetParam().codedName);
-    EXPECT_EQ(report.hints, GetParam().hints);
-    EXPECT_EQ(report.keptName, GetParam().keptName);
-    EXPECT_LE(report.keptName.size(), kLongestGameName);
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\' || i + 1 == text.size()) {
+            out += text[i];
+        } else if (text[i + 1] == 'x' && i + 3 < text.size()) {
+            out += static_cast<char>(ascii::HexValue(text[i + 2]) * 16 + ascii::HexValue(text[i + 3]));
+            i += 3;
+        } else {
+            out += text[i + 1] == 't' ? '\t' : text[i + 1];
+            ++i;
+        }
+    }
+    return out;
 }
 
-const std::string k33(33, 'a');
-const std::string k34(34, 'a');
-const std::string k35(35, 'a');
+std::vector<ObservedName> ReadObservedNames()
+{
+    std::vector<ObservedName> rows;
+    std::istringstream in(test::Fixture("game-names.tsv"));
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (line.empty() || line.starts_with('#'))
+            continue;
+        std::vector<std::string> columns;
+        std::size_t start = 0;
+        for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+            columns.push_back(line.substr(start, tab - start));
+        columns.push_back(line.substr(start));
+        columns.resize(4);
+        ObservedName row;
+        row.line = number;
+        row.name = Unescape(columns[0]);
+        row.keptDirectly = Unescape(columns[1]);
+        if (!columns[2].starts_with("(unchanged"))
+            row.keptByScript = Unescape(columns[2]);
+        // "[first][second]"
+        for (std::size_t open = columns[3].find('['); open != std::string::npos; open = columns[3].find('[', open)) {
+            const std::size_t close = columns[3].find(']', open);
+            row.commands.push_back(Unescape(columns[3].substr(open + 1, close - open - 1)));
+            open = close;
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+class ObservedNameTest : public ::testing::TestWithParam<ObservedName> {};
+
+TEST_P(ObservedNameTest, scriptLineKeepsWhatTheGameKept)
+{
+    const ObservedName& row = GetParam();
+    const GameNameReport report = CheckGameName(row.name);
+    EXPECT_EQ(report.keptName, row.keptByScript) << "line " << row.line;
+    // The table lists the set name command only when it merely printed.
+    ASSERT_FALSE(report.commands.empty()) << "line " << row.line;
+    std::vector<std::string> others(report.commands.begin() + (report.keptName.empty() ? 0 : 1),
+                                    report.commands.end());
+    EXPECT_EQ(others, row.commands) << "line " << row.line;
+    // Every change has its hint.
+    if (report.keptName != row.name) {
+        EXPECT_FALSE(report.ok()) << "line " << row.line;
+    }
+}
+
+TEST_P(ObservedNameTest, valueSetDirectlyKeepsWhatTheGameKept)
+{
+    const ObservedName& row = GetParam();
+    const GameNameReport report = CheckNameValue(row.name);
+    EXPECT_EQ(report.keptName, row.keptDirectly) << "line " << row.line;
+    if (report.keptName != row.name) {
+        EXPECT_FALSE(report.ok()) << "line " << row.line;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(GameNamesTable, ObservedNameTest, ::testing::ValuesIn(ReadObservedNames()),
+                         [](const auto& info) { return "line" + std::to_string(info.param.line); });
+
+TEST(ObservedNames, tableIsRead)
+{
+    const std::vector<ObservedName> rows = ReadObservedNames();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front().name, "^1" + std::string(33, 'A'));
+    auto has = [&](auto test) { return std::any_of(rows.begin(), rows.end(), test); };
+    EXPECT_TRUE(has([](const ObservedName& row) { return row.name == "^1caf\xE9" && row.keptByScript == "^1caf"; }));
+    EXPECT_TRUE(has([](const ObservedName& row) { return row.name == "a\\b"; }));
+    EXPECT_TRUE(has([](const ObservedName& row) { return row.commands == std::vector<std::string>{"c"}; }));
+    EXPECT_TRUE(has([](const ObservedName& row) { return row.name == "     " && row.keptByScript.empty(); }));
+}
+
+// Rules the table does not show, in the order the game applies them: the
+// console reading the line, the name cleaning, then the limits.
+struct LineCase {
+    const char* label;
+    std::string name;
+    std::string keptName;
+    std::vector<GameNameHint> hints;
+    std::vector<std::string> commands;  // all of them, the set name command first
+};
+
+class ScriptLineTest : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(ScriptLineTest, predictsTheGame)
+{
+    const GameNameReport report = CheckGameName(GetParam().name);
+    EXPECT_EQ(report.keptName, GetParam().keptName);
+    EXPECT_EQ(report.hints, GetParam().hints);
+    EXPECT_EQ(report.commands, GetParam().commands);
+}
+
+const std::string k254(254, 'a');
+const std::string k1100(1100, 'a');
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, CheckGameNameTest,
+    Rules, ScriptLineTest,
     ::testing::Values(
-        NameCase{"plain35Bytes", k35, {}, k35},
-        NameCase{"plain36BytesIsCut", k35 + "b", {H::Cut}, k35},
-        NameCase{"coded35Bytes", "^1" + k33, {}, "^1" + k33},
-        NameCase{"coded36BytesIsCut", "^1" + k34, {H::Cut}, "^1" + k33},
-        NameCase{"codeFitsButNotItsLetter", k33 + "^2b", {H::Cut}, k33 + "^2"},
-        NameCase{"codeThatDoesNotFit", k34 + "^2b", {H::Cut}, k34},
-        NameCase{"backslashRefused", "^1a\\b", {H::Refused}, "UnnamedPlayer"},
-        NameCase{"semicolonRefusedAndSplits", "^1a;b", {H::Refused, H::SplitsCommand}, "UnnamedPlayer"},
-        NameCase{"quoteRefused", "^1a\"b", {H::Refused}, "UnnamedPlayer"},
-        NameCase{"byteAbove127Removed", "^1J\xF6rg", {H::HighBytes}, "^1Jrg"},
-        NameCase{"highBytesDoNotCount", std::string(3, '\xE9') + k35, {H::HighBytes}, k35},
-        NameCase{"blackNameLosesItsCode", "^8Player", {H::BlackRemoved}, "Player"},
-        NameCase{"blackRunTakesTheColourBefore", "^1ab^8cd", {H::BlackRemoved}, "^1abcd"},
-        NameCase{"zeroIsBlackToo", "^0ab", {H::BlackRemoved}, "ab"},
-        NameCase{"leadingBlanksDropped", "  ab", {H::Blanks}, "ab"},
-        NameCase{"threeBlanksKept", "a   b", {}, "a   b"},
-        NameCase{"fourthBlankDropped", "a     b", {H::Blanks}, "a   b"},
-        NameCase{"blankAfterALeadingCodeStays", "^1 ab", {}, "^1 ab"},
-        NameCase{"emptyName", "", {H::Unnamed}, "UnnamedPlayer"},
-        NameCase{"allCodes", "^1^2", {H::Unnamed}, "UnnamedPlayer"},
-        NameCase{"blackAlone", "^8", {H::BlackRemoved, H::Unnamed}, "UnnamedPlayer"},
-        NameCase{"blanksAlone", "   ", {H::Blanks, H::Unnamed}, "UnnamedPlayer"},
-        NameCase{"gameColours", "^5a^6b^9c", {H::GameColours}, "^5a^6b^9c"},
-        NameCase{"paletteColoursTheGameDrawsAlike", "^1a^2b^3c^4d^7e", {}, "^1a^2b^3c^4d^7e"},
-        NameCase{"finalCaretDropped", "^1ab^", {}, "^1ab"}),
+        // The console: commands end at ";" outside quotes.
+        LineCase{"semicolonRunsTheRest", "^1ab;say hi", "^1ab", {H::EndsCommand}, {"set name ^1ab", "say hi"}},
+        LineCase{"everySemicolonEndsACommand", "a;b;;c", "a", {H::EndsCommand}, {"set name a", "b", "c"}},
+        LineCase{"semicolonInQuotesReachesTheName",
+                 "a\";\"b",
+                 "UnnamedPlayer",
+                 {H::Refused, H::QuotesRemoved},
+                 {"set name a\";\"b"}},
+        LineCase{"lineCommentHidesASemicolon", "^1a//b;c", "^1a", {H::Comment}, {"set name ^1a//b;c"}},
+        LineCase{"blockCommentEndsTheCommand", "a/*b*/;c", "a", {H::EndsCommand, H::Comment},
+                 {"set name a/*b*", "c"}},
+        LineCase{"slashStarSlashClosesItself", "a/*/b", "a", {H::EndsCommand, H::Comment}, {"set name a/*", "b"}},
+        LineCase{"openBlockCommentHidesTheLinesAfter", "a/*b", "a", {H::HidesRest, H::Comment},
+                 {"set name a/*b\r\n"}},
+        LineCase{"lineBreakEndsTheCommand", "a\rb", "a", {H::EndsCommand}, {"set name a", "b"}},
+        LineCase{"endedWithNothingAfter", "a;", "a", {H::EndsCommand}, {"set name a"}},
+        LineCase{"endedWithOnlyACommentAfter", "^1a\n//x;y", "^1a", {H::EndsCommand}, {"set name ^1a"}},
+        LineCase{"zeroByteEndsTheScript", std::string("a\0;b", 4), "a", {H::HidesRest}, {"set name a"}},
+        // Words: separators, quotes, joining.
+        LineCase{"tabJoinsWithABlank", "^1a\tb", "^1a b", {H::WordsJoined}, {"set name ^1a\tb"}},
+        LineCase{"controlByteJoinsWithABlank", "^1a\x01" "b", "^1a b", {H::WordsJoined}, {"set name ^1a\x01" "b"}},
+        LineCase{"deleteIsALetter", "^1a\x7F", "^1a\x7F", {}, {"set name ^1a\x7F"}},
+        LineCase{"quotesKeepBlanks", "\"^1a  b\"", "^1a  b", {H::QuotesRemoved}, {"set name \"^1a  b\""}},
+        LineCase{"wordAfterQuotesGetsABlank", "\"^1a\"b", "^1a b", {H::QuotesRemoved}, {"set name \"^1a\"b"}},
+        LineCase{"openQuoteAtTheEndAddsAnEmptyWord", "^1a\"", "^1a ", {H::QuotesRemoved}, {"set name ^1a\""}},
+        LineCase{"quotedHighByteRemoved", "\"^1caf\xE9\"", "^1caf", {H::QuotesRemoved, H::HighBytes},
+                 {"set name \"^1caf\xE9\""}},
+        LineCase{"emptyQuotesEmptyTheName", "\"\"", "UnnamedPlayer", {H::Unnamed, H::QuotesRemoved},
+                 {"set name \"\""}},
+        LineCase{"highByteBetweenBlanks", "^1a \xE9 b", "^1a b", {H::HighBytes, H::WordsJoined},
+                 {"set name ^1a \xE9 b"}},
+        LineCase{"emptyNameOnlyPrints", "", "", {H::Unchanged}, {"set name "}},
+        LineCase{"commentAloneOnlyPrints", "//x", "", {H::Unchanged, H::Comment}, {"set name //x"}},
+        // Later commands that set the name win.
+        LineCase{"laterSetNameWins", "a;set name b", "b", {H::EndsCommand}, {"set name a", "set name b"}},
+        LineCase{"anyCaseAndSeta", "a;SETA Name b", "b", {H::EndsCommand}, {"set name a", "SETA Name b"}},
+        LineCase{"theVariableAsACommand", "a;name c d", "c d", {H::EndsCommand}, {"set name a", "name c d"}},
+        LineCase{"laterPrintKeepsTheName", "a;set name", "a", {H::EndsCommand}, {"set name a", "set name"}},
+        // The cleaning.
+        LineCase{"fourBlanksInQuotes", "\"a    b\"", "a   b", {H::QuotesRemoved, H::Blanks},
+                 {"set name \"a    b\""}},
+        LineCase{"leadingBlankInQuotes", "\" a\"", "a", {H::QuotesRemoved, H::Blanks}, {"set name \" a\""}},
+        LineCase{"backslashRefused", "^1a\\b", "UnnamedPlayer", {H::Refused}, {"set name ^1a\\b"}},
+        LineCase{"blackCodeTakesItsCaretBack", "^^8ab", "^ab", {H::BlackRemoved, H::LetterCodes},
+                 {"set name ^^8ab"}},
+        LineCase{"blackCodesInARow", "^^8x", "UnnamedPlayer", {H::Unnamed, H::BlackRemoved}, {"set name ^^8x"}},
+        LineCase{"letterCodeColours", "^Ax", "^Ax", {H::LetterCodes}, {"set name ^Ax"}},
+        LineCase{"gameColours", "^5a^6b^9c", "^5a^6b^9c", {H::GameColours}, {"set name ^5a^6b^9c"}},
+        LineCase{"paletteColours", "^1a^2b^3c^4d^7e", "^1a^2b^3c^4d^7e", {}, {"set name ^1a^2b^3c^4d^7e"}},
+        // Limits.
+        LineCase{"255BytesDoNotCrash", "^1" + std::string(253, 'a'), "^1" + std::string(33, 'a'), {H::Cut},
+                 {"set name ^1" + std::string(253, 'a')}},
+        LineCase{"256BytesCrash", "^1" + k254, "^1" + std::string(33, 'a'), {H::Crashes, H::Cut},
+                 {"set name ^1" + k254}},
+        LineCase{"joinedValueCounts", std::string(200, 'a') + std::string(100, ' ') + "b",
+                 std::string(35, 'a'), {H::Cut, H::WordsJoined},
+                 {"set name " + std::string(200, 'a') + std::string(100, ' ') + "b"}},
+        // 1023 bytes a command: the next byte is lost, the rest runs.
+        LineCase{"longLineRunsItsRest", k1100, std::string(35, 'a'), {H::Crashes, H::EndsCommand, H::Cut},
+                 {"set name " + std::string(1014, 'a'), std::string(85, 'a')}}),
     [](const auto& info) { return std::string(info.param.label); });
 
-TEST(HintSentence, everyHintHasOne)
+struct ValueCase {
+    const char* label;
+    std::string value;
+    std::string keptName;
+    std::vector<GameNameHint> hints;
+};
+
+class NameValueTest : public ::testing::TestWithParam<ValueCase> {};
+
+TEST_P(NameValueTest, cleansAsTheGame)
 {
-    for (GameNameHint hint : {H::Refused, H::SplitsCommand, H::HighBytes, H::Cut, H::BlackRemoved, H::Blanks,
-                              H::Unnamed, H::GameColours})
-        EXPECT_FALSE(HintSentence(hint).empty());
+    const GameNameReport report = CheckNameValue(GetParam().value);
+    EXPECT_EQ(report.keptName, GetParam().keptName);
+    EXPECT_EQ(report.hints, GetParam().hints);
+    EXPECT_LE(report.keptName.size(), kLongestGameName);
+    EXPECT_TRUE(report.commands.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, NameValueTest,
+    ::testing::Values(ValueCase{"plain35Bytes", std::string(35, 'a'), std::string(35, 'a'), {}},
+                      ValueCase{"plain36BytesIsCut", std::string(36, 'a'), std::string(35, 'a'), {H::Cut}},
+                      ValueCase{"semicolonRefused", "a;b", "UnnamedPlayer", {H::Refused}},
+                      ValueCase{"quoteRefused", "a\"b", "UnnamedPlayer", {H::Refused}},
+                      ValueCase{"highBytesRemovedBeforeTheCut", std::string(3, '\xE9') + std::string(35, 'a'),
+                                std::string(35, 'a'), {H::HighBytes}},
+                      ValueCase{"codeResetsTheBlanks", "a   ^1   b", "a   ^1   b", {}},
+                      ValueCase{"fourthBlankDropped", "a    b", "a   b", {H::Blanks}},
+                      ValueCase{"blanksAlone", "   ", "UnnamedPlayer", {H::Unnamed, H::Blanks}},
+                      ValueCase{"emptyValue", "", "UnnamedPlayer", {H::Unnamed}},
+                      ValueCase{"finalCaretIsALetter", "^1^", "^1^", {}},
+                      ValueCase{"256Bytes", std::string(256, 'a'), std::string(35, 'a'), {H::Crashes, H::Cut}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(HintSentences, everyHintHasOneAndTheCommandsAreNamed)
+{
+    for (int i = 0; i <= static_cast<int>(H::GameColours); ++i)
+        EXPECT_FALSE(HintSentence(static_cast<H>(i)).empty()) << i;
+
+    const std::vector<std::string> sentences = HintSentences(CheckGameName("^1ab;say hi;kill"));
+    ASSERT_EQ(sentences.size(), 1u);
+    EXPECT_TRUE(sentences[0].starts_with(HintSentence(H::EndsCommand)));
+    EXPECT_TRUE(sentences[0].ends_with(" It would also run: \"say hi\", \"kill\".")) << sentences[0];
+
+    const GameNameReport report = CheckGameName("^1\xE9^8");
+    EXPECT_EQ(HintSentences(report), (std::vector<std::string>{std::string(HintSentence(H::Unnamed)),
+                                                               std::string(HintSentence(H::HighBytes)),
+                                                               std::string(HintSentence(H::BlackRemoved))}));
 }
 
 }  // namespace

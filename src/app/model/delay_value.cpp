@@ -6,6 +6,7 @@
 #include <string>
 
 #include "colour/ascii.h"
+#include "colour/game_console.h"
 
 namespace tavrimo {
 namespace {
@@ -138,6 +139,18 @@ std::int64_t DelayUnits(std::string_view delayText)
     if (!(value > -kLimit))
         return -static_cast<std::int64_t>(kLimit);
     return static_cast<std::int64_t>(value);
+}
+
+std::optional<int> GameWaitPasses(std::string_view delayText)
+{
+    const std::string line = "wait " + std::string(delayText.substr(0, delayText.find('\0'))) + "\r\n";
+    const console::Words words = console::SplitWords(console::SplitCommands(line).commands.front());
+    if (words.words.size() != 2)
+        return 1;
+    int passes = 0;
+    if (!console::ReadInt(words.words[1].text, passes))
+        return std::nullopt;
+    return passes < 0 ? 1 : passes;
 }
 
 }  // namespace tavrimo

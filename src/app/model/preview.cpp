@@ -16,6 +16,20 @@ int PreviewIntervalMs(std::string_view delayText)
     return static_cast<int>(units * kPreviewUnitMs);
 }
 
+std::string GameDelayNote(std::string_view delayText)
+{
+    const int units = PreviewIntervalMs(delayText) / kPreviewUnitMs;
+    const std::string unitsText = std::to_string(units) + (units == 1 ? " unit." : " units.");
+    const std::optional<int> passes = GameWaitPasses(delayText);
+    if (!passes)
+        return "The game reads a number this large differently from one version to another; the preview waits "
+               + unitsText;
+    if (*passes == units)
+        return {};
+    return "The game waits " + std::to_string(*passes) + (*passes == 1 ? " frame pass" : " frame passes")
+           + " here, the preview " + unitsText;
+}
+
 std::optional<Preview::Step> Preview::tick(const FrameList& frames)
 {
     if (frames.frameCount() == 0 || previewPosition_ > frames.frameCount())

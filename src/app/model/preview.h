@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "app/model/frame_list.h"
@@ -17,6 +18,11 @@ int PreviewIntervalMs(std::string_view delayText);
 
 inline constexpr int kPreviewUnitMs = 10;
 inline constexpr int kLongestPreviewIntervalMs = 0x7FFFFFFF;
+
+// A sentence for the player when the game reads the delay as another number
+// of steps than the preview plays ("The game waits 1 frame pass here, the
+// preview 100 units."); empty when both agree.
+std::string GameDelayNote(std::string_view delayText);
 
 class Preview {
 public:

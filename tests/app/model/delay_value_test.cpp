@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <optional>
 
 #include "app/model/delay_value.h"
 #include "app/model/preview.h"
@@ -40,6 +41,55 @@ TEST(DelayNumber, ignoresTheLocale)
     EXPECT_DOUBLE_EQ(DelayNumber("7.25"), 7.25);
     std::setlocale(LC_NUMERIC, saved.c_str());
 }
+
+struct WaitCase {
+    std::string text;
+    std::optional<int> passes;
+};
+
+class GameWaitPassesTest : public ::testing::TestWithParam<WaitCase> {};
+
+TEST_P(GameWaitPassesTest, readsTheOneWordAsTheGameDoes)
+{
+    EXPECT_EQ(GameWaitPasses(GetParam().text), GetParam().passes) << "'" << GetParam().text << "'";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GameWaitPassesTest,
+    ::testing::Values(
+        // Whole numbers, read up to the first character that is no digit.
+        WaitCase{"10", 10}, WaitCase{"0", 0}, WaitCase{"+7", 7}, WaitCase{"7.5", 7}, WaitCase{"1E2", 1},
+        WaitCase{"&H10", 0}, WaitCase{"abc", 0}, WaitCase{"12abc", 12}, WaitCase{"2147483647", 2147483647},
+        // No word, more than one, or a negative number: one pass.
+        WaitCase{"", 1}, WaitCase{"   ", 1}, WaitCase{"-5", 1}, WaitCase{"-2147483648", 1}, WaitCase{"1 2", 1},
+        WaitCase{"5 x", 1},
+        // The console's reading of the line: separators, quotes, comments, ";".
+        WaitCase{"\t7 ", 7}, WaitCase{"\xE9" "7", 7}, WaitCase{"7\xE9" "8", 1}, WaitCase{"\"  8\"", 8},
+        WaitCase{"7//8 9", 7}, WaitCase{"7;wait 3", 7}, WaitCase{"//7", 1},
+        // Beyond an int: builds of the game disagree.
+        WaitCase{"99999999999", std::nullopt}, WaitCase{"2147483648", std::nullopt}));
+
+struct DelayNoteCase {
+    std::string_view text;
+    std::string_view note;
+};
+
+class GameDelayNoteTest : public ::testing::TestWithParam<DelayNoteCase> {};
+
+TEST_P(GameDelayNoteTest, givesBothFiguresWhenTheyDiffer)
+{
+    EXPECT_EQ(GameDelayNote(GetParam().text), GetParam().note) << "'" << GetParam().text << "'";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GameDelayNoteTest,
+    ::testing::Values(DelayNoteCase{"10", ""}, DelayNoteCase{"1", ""}, DelayNoteCase{"-3", ""},
+                      DelayNoteCase{"1E2", "The game waits 1 frame pass here, the preview 100 units."},
+                      DelayNoteCase{"7.5", "The game waits 7 frame passes here, the preview 8 units."},
+                      DelayNoteCase{"0", "The game waits 0 frame passes here, the preview 1 unit."},
+                      DelayNoteCase{"", ""},
+                      DelayNoteCase{"99999999999", "The game reads a number this large differently from one "
+                                                   "version to another; the preview waits 214748364 units."}));
 
 struct IntervalCase {
     std::string_view text;

@@ -1,0 +1,76 @@
+#include "script/save_refusal.h"
+
+namespace tavrimo {
+namespace {
+
+// The first thing in the text that would make the game's console run more
+// than the one command the line stands for, or hide part of it.
+std::string_view FindCommandBreak(std::string_view text)
+{
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        switch (text[at]) {
+        case ';':
+            return ";";
+        case '"':
+            return "\"";
+        case '\r':
+        case '\n':
+            return "\n";
+        case '/':
+            if (at + 1 < text.size() && text[at + 1] == '/')
+                return "//";
+            if (at + 1 < text.size() && text[at + 1] == '*')
+                return "/*";
+            break;
+        default:
+            break;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+FrameCheck CheckFrameForSaving(std::string_view codedName, std::string_view delayText)
+{
+    if (const std::string_view found = FindCommandBreak(codedName); !found.empty())
+        return {FrameProblem::NameRunsCommands, found};
+    if (codedName.size() >= 256)
+        return {FrameProblem::NameTooLong, {}};
+    if (const std::string_view found = FindCommandBreak(delayText); !found.empty())
+        return {FrameProblem::DelayRunsCommands, found};
+    return {};
+}
+
+FileNameProblem CheckScriptFileName(const std::filesystem::path& script)
+{
+    // UTF-8 on every system: any byte above 127 is a character beyond ASCII.
+    const std::u8string name = script.filename().u8string();
+    for (char8_t c : name) {
+        if (c == ' ')
+            return FileNameProblem::Blank;
+        if (c == '\t')
+            return FileNameProblem::Tab;
+        if (c == ';')
+            return FileNameProblem::Semicolon;
+        if (c == '"')
+            return FileNameProblem::DoubleQuote;
+        if (c < ' ')
+            return FileNameProblem::ControlCharacter;
+        if (c > 127)
+            return FileNameProblem::NotAscii;
+    }
+    if (name.size() > kLongestExecFileName)
+        return FileNameProblem::TooLong;
+    return FileNameProblem::None;
+}
+
+std::string ScriptSizeNote(std::size_t scriptBytes)
+{
+    if (FitsOriginalCommandBuffer(scriptBytes))
+        return {};
+    return "The original game runs no script above 16 KiB: this one would hold " + std::to_string(scriptBytes)
+           + " bytes, and the game would play none of it.";
+}
+
+}  // namespace tavrimo
