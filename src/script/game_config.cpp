@@ -1,7 +1,5 @@
 #include "script/game_config.h"
 
-#include <algorithm>
-
 #include "script/script_location.h"
 #include "script/text_lines.h"
 
@@ -17,16 +15,49 @@ std::string BindLine(std::string_view activationKey, std::string_view scriptFile
     return line;
 }
 
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view SkipBlanks(std::string_view text)
+{
+    std::size_t at = 0;
+    while (at < text.size() && IsBlank(text[at]))
+        ++at;
+    return text.substr(at);
+}
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// `text` starts with `word`, letter case aside, and the word ends there.
+bool StartsWithWord(std::string_view text, std::string_view word)
+{
+    if (text.size() < word.size())
+        return false;
+    for (std::size_t i = 0; i < word.size(); ++i)
+        if (Lower(text[i]) != Lower(word[i]))
+            return false;
+    return text.size() == word.size() || IsBlank(text[word.size()]);
+}
+
+}  // namespace
+
 bool BindsKey(std::string_view line, std::string_view activationKey)
 {
-    std::string dropTest = "bind ";
-    dropTest += activationKey;
-    for (std::size_t at = line.find(dropTest); at != std::string_view::npos; at = line.find(dropTest, at + 1)) {
-        const std::size_t after = at + dropTest.size();
-        if (after == line.size() || line[after] == ' ' || line[after] == '\t' || line[after] == '"')
-            return true;
-    }
-    return false;
+    line = SkipBlanks(line);
+    if (line.empty() || (Lower(line.front()) != 'b' && Lower(line.front()) != 'u'))
+        return false;  // most lines: settings
+    std::size_t command = 0;
+    if (StartsWithWord(line, "bind"))
+        command = 4;
+    else if (StartsWithWord(line, "unbind"))
+        command = 6;
+    else
+        return false;
+    const std::string_view rest = line.substr(command);
+    if (rest.empty())
+        return false;
+    return StartsWithWord(SkipBlanks(rest), SkipBlanks(activationKey));
 }
 
 bool IsUsableActivationKey(std::string_view activationKey)
@@ -39,16 +70,8 @@ std::string RewriteGameConfig(std::string_view config, std::string_view activati
 {
     std::string out;
     out.reserve(config.size() + config.size() / 16 + 64);
-    // Few lines bind the key: one search through the whole text finds the
-    // lines worth a closer look, instead of a search in every line.
-    const std::string dropTest = "bind " + std::string(activationKey);
-    auto findFrom = [&](std::size_t from) { return std::min(config.find(dropTest, from), config.size()); };
-    std::size_t nextHit = findFrom(0);  // no "bind <key>" between the last search's start and here
     ForEachLine(config, [&](std::string_view line) {
-        const auto lineStart = static_cast<std::size_t>(line.data() - config.data());
-        if (nextHit < lineStart)
-            nextHit = findFrom(lineStart);
-        if (nextHit >= lineStart + line.size() || !BindsKey(line, activationKey)) {
+        if (!BindsKey(line, activationKey)) {
             out += line;
             out += kLineBreak;
         }

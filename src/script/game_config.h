@@ -1,7 +1,8 @@
 #pragma once
 // Binding the activation key to the script in the game's own configuration,
-// wolfconfig_mp.cfg beside the script: old bindings of the key are dropped,
-// every other line is kept byte for byte, and the bind line goes last.
+// wolfconfig_mp.cfg beside the script: the key's own bindings are dropped,
+// every other line is kept byte for byte, and the bind line goes last (the
+// game runs the configuration in order, so the last binding of a key wins).
 
 #include <filesystem>
 #include <string>
@@ -14,9 +15,12 @@ namespace tavrimo {
 // bind F3 "exec wave.cfg"
 std::string BindLine(std::string_view activationKey, std::string_view scriptFileName);
 
-// True when the line binds the key: "bind " and the key as a whole word
-// (followed by a blank, a tab, a double quote or the end of the line),
-// anywhere in the line, in exactly this letter case.
+// True when the line is the key's own binding: its first word is "bind" or
+// "unbind" and its second word is the key, letter case aside, the words
+// separated by blanks or tabs, blanks or tabs before them allowed. Lines
+// that only mention the key ("bind F9 "bind F1 ..."", a variable holding a
+// bind command, a comment) are other lines. A key typed with blanks in it is
+// compared as it stands in its own bind line.
 bool BindsKey(std::string_view line, std::string_view activationKey);
 
 // An empty or all-blank key would match every bind line.
