@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <stdexcept>
 
@@ -30,6 +31,87 @@ void Tell(QWidget* owner, const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kApplicationTitle), text, QMessageBox::Ok, owner);
     box.exec();
+}
+
+// A coded name as a message shows it: a long one by its start.
+QString ShownName(const std::string& codedName)
+{
+    constexpr std::size_t kShown = 60;
+    return codedName.size() <= kShown ? ToQString(codedName) : ToQString(codedName.substr(0, kShown)) + "...";
+}
+
+// What the game would make of the text found in a frame's line.
+QString WhatTheGameDoes(std::string_view found)
+{
+    if (found == ";")
+        return QObject::tr("\";\" ends the game's command, so the game would run the rest as a command of its own");
+    if (found == "//")
+        return QObject::tr("\"//\" starts a comment, so the game would ignore the rest of the line");
+    if (found == "/*")
+        return QObject::tr("\"/*\" starts a comment, so the game would ignore what follows up to \"*/\" and run "
+                           "the rest as a command of its own");
+    if (found == "\"")
+        return QObject::tr("the game reads a quotation mark as the start or the end of a group of words, and removes "
+                           "it");
+    return QObject::tr("a line break ends the game's command, so the game would run the rest as a command of its "
+                       "own");
+}
+
+QString FrameRefusal(const ScriptWriteResult& result, const AnimationFrame& frame)
+{
+    const QString which = QObject::tr("Frame %1 (%2) cannot be saved: ").arg(result.failedFrame)
+                              .arg(ShownName(result.codedName));
+    QString why;
+    switch (result.refusal.problem) {
+    case FrameProblem::NameRunsCommands:
+        why = QObject::tr("in its name, %1.").arg(WhatTheGameDoes(result.refusal.found));
+        break;
+    case FrameProblem::NameTooLong:
+        why = QObject::tr("its name is %1 characters long, colour codes included, and a name of 256 characters "
+                          "or more crashes the game.")
+                  .arg(result.codedName.size());
+        break;
+    case FrameProblem::DelayRunsCommands:
+        why = QObject::tr("in its delay \"%1\", %2.")
+                  .arg(ToQString(frame.delayText), WhatTheGameDoes(result.refusal.found));
+        break;
+    case FrameProblem::None:
+        break;
+    }
+    return which + why + QObject::tr("\nChange the frame and save again. Nothing was saved.");
+}
+
+QString FileNameRefusal(const QString& file, FileNameProblem problem)
+{
+    QString what;
+    switch (problem) {
+    case FileNameProblem::Blank:
+        what = QObject::tr("with a blank");
+        break;
+    case FileNameProblem::Tab:
+        what = QObject::tr("with a tab");
+        break;
+    case FileNameProblem::Semicolon:
+        what = QObject::tr("with a semicolon (;)");
+        break;
+    case FileNameProblem::DoubleQuote:
+        what = QObject::tr("with a quotation mark (\")");
+        break;
+    case FileNameProblem::ControlCharacter:
+        what = QObject::tr("with a control character");
+        break;
+    case FileNameProblem::NotAscii:
+        what = QObject::tr("with a letter beyond plain ASCII (such as \u00E9)");
+        break;
+    case FileNameProblem::TooLong:
+        what = QObject::tr("of %1 characters or more").arg(kLongestExecFileName + 1);
+        break;
+    case FileNameProblem::None:
+        break;
+    }
+    return QObject::tr("The script cannot be saved as \"%1\": the game's bind line cannot carry a file name %2.\n"
+                       "Choose another file name with Save As. Nothing was saved.")
+        .arg(QFileInfo(file).fileName(), what);
 }
 
 }  // namespace
@@ -69,6 +151,12 @@ bool WriteScriptFile(QWidget* owner, const QString& file, const std::vector<Anim
         Tell(owner, QObject::tr("Could not write the script: the name of frame %1 could not be converted. "
                                 "Nothing was saved.")
                         .arg(result.failedFrame));
+        return false;
+    case ScriptWriteStatus::UnusableFileName:
+        Tell(owner, FileNameRefusal(file, result.fileNameProblem));
+        return false;
+    case ScriptWriteStatus::FrameRefused:
+        Tell(owner, FrameRefusal(result, frames[static_cast<std::size_t>(result.failedFrame - 1)]));
         return false;
     case ScriptWriteStatus::NotWritable:
         Tell(owner, QObject::tr("Could not write the script file: it is read-only. Nothing was saved."));

@@ -54,6 +54,14 @@ ScriptText BuildScript(const std::vector<AnimationFrame>& frames)
             script.failedFrame = number;
             return script;
         }
+        if (script.refusedFrame == 0) {
+            const FrameCheck check = CheckFrameForSaving(coded.codedName, frame.delayText);
+            if (!check.ok()) {
+                script.refusedFrame = number;
+                script.refusedName = coded.codedName;
+                script.refusal = check;
+            }
+        }
         out += "set name ";
         out += coded.codedName;
         out += kLineBreak;
@@ -75,9 +83,16 @@ ScriptWriteResult WriteScript(const std::filesystem::path& script, const std::ve
     if (IsReservedScriptName(location.fileName) || files.SameFile(script, location.gameConfig)
         || files.SameFile(script, location.tempFile))
         return {ScriptWriteStatus::ReservedName};
+    if (const FileNameProblem problem = CheckScriptFileName(script); problem != FileNameProblem::None) {
+        ScriptWriteResult result{ScriptWriteStatus::UnusableFileName};
+        result.fileNameProblem = problem;
+        return result;
+    }
     const ScriptText text = BuildScript(frames);
     if (!text.ok())
         return {ScriptWriteStatus::ConversionFailed, text.failedFrame};
+    if (text.refusedFrame != 0)
+        return {ScriptWriteStatus::FrameRefused, text.refusedFrame, text.refusedName, text.refusal};
     const bool replacing = files.Exists(script);
     if (replacing && !files.IsWritableFile(script))
         return {ScriptWriteStatus::NotWritable};

@@ -9,12 +9,18 @@
 
 #include "app/model/frame_list.h"
 #include "script/file_system.h"
+#include "script/save_refusal.h"
 
 namespace tavrimo {
 
 struct ScriptText {
     std::string bytes;
     int failedFrame = 0;  // 1-based number of the frame whose name did not convert
+    // The first frame Save refuses (see save_refusal.h), 1-based, with its
+    // coded name and why; the bytes are written all the same.
+    int refusedFrame = 0;
+    std::string refusedName;
+    FrameCheck refusal;
     bool ok() const { return failedFrame == 0; }
 };
 
@@ -26,18 +32,24 @@ enum class ScriptWriteStatus {
     NoFile,           // no file named: nothing to do
     ReservedName,     // the game configuration or its temporary file, by any of its names
     ConversionFailed, // a frame's name did not convert; nothing written
+    UnusableFileName, // the bind line could not carry the file name; nothing written
+    FrameRefused,     // a frame the game would not run as it stands; nothing written
     NotWritable,      // the existing script may not be replaced
     WriteFailed,      // the new script could not be written or put in place
 };
 
 struct ScriptWriteResult {
     ScriptWriteStatus status = ScriptWriteStatus::Written;
-    int failedFrame = 0;
+    int failedFrame = 0;  // the frame that did not convert, or that was refused
+    std::string codedName = {};          // FrameRefused: that frame's coded name
+    FrameCheck refusal = {};             // FrameRefused: why
+    FileNameProblem fileNameProblem = FileNameProblem::None;  // UnusableFileName: why
     bool ok() const { return status == ScriptWriteStatus::Written; }
 };
 
 // Writes beside the script and replaces it in one step, so a failure leaves
-// the previous script as it was and no temporary file behind.
+// the previous script as it was and no temporary file behind. Nothing is
+// written when the game could not run the script as the editor shows it.
 ScriptWriteResult WriteScript(const std::filesystem::path& script, const std::vector<AnimationFrame>& frames,
                               const FileSystem& files = RealFileSystem());
 

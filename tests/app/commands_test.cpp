@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -91,7 +92,7 @@ class CommandsTest : public QObject {
     void ComposeTwoFrames()
     {
         Compose(test::Coloured({{"ab", test::kRed}, {"cd", test::kGreen}}), "10");
-        Compose(test::Coloured({{"x;y", test::kBlue}}), "25");
+        Compose(test::Coloured({{"x\\y", test::kBlue}}), "25");
     }
 
     QAction* ToolbarButton(const QString& key)
@@ -128,6 +129,8 @@ private slots:
     void saveAs_cancelledWritesNothing();
     void save_reportsEveryFailure_data();
     void save_reportsEveryFailure();
+    void save_refusesWhatTheGameCannotRun_data();
+    void save_refusesWhatTheGameCannotRun();
     void open_failuresLeaveTheEditorEmpty_data();
     void open_failuresLeaveTheEditorEmpty();
     void copy_putsTheCodedNameOnTheClipboard();
@@ -159,7 +162,7 @@ void CommandsTest::wholeRoad()
     QCOMPARE(window().currentFile(), Q(script));
     const std::string written = test::ReadBytes(script);
     QCOMPARE(written.substr(written.find("set name")),
-             std::string("set name ^1ab^2cd\r\nwait 10\r\nset name ^4x;y\r\nwait 25\r\n"));
+             std::string("set name ^1ab^2cd\r\nwait 10\r\nset name ^4x\\y\r\nwait 25\r\n"));
     const std::string config = test::ReadBytes(Game("wolfconfig_mp.cfg"));
     QVERIFY(config.ends_with("\r\nbind F3 \"exec wave.cfg\"\r\n"));
     QVERIFY(!fs::exists(Game("wonfconfig_mp_tvm.cfg")));
@@ -174,11 +177,11 @@ void CommandsTest::wholeRoad()
     QCOMPARE(dialogs.last(), QStringLiteral("Open | All Files (*.*)"));
     QCOMPARE(window().frameCount(), 2);
     QCOMPARE(test::DigitRuns(ReadNameDocument(window().frames().frame(1).nameRtf).text), QStringLiteral("1ab2cd"));
-    QCOMPARE(test::DigitRuns(ReadNameDocument(window().frames().frame(2).nameRtf).text), QStringLiteral("4x;y"));
+    QCOMPARE(test::DigitRuns(ReadNameDocument(window().frames().frame(2).nameRtf).text), QStringLiteral("4x\\y"));
     QCOMPARE(window().frames().frame(1).delayText, std::string("10"));
     QCOMPARE(window().frames().frame(2).delayText, std::string("25"));
     QCOMPARE(test::DelayItems(window()), (QStringList{"10", "25"}));
-    QCOMPARE(ui().rtName->Text(), QStringLiteral("x;y"));  // the last name read
+    QCOMPARE(ui().rtName->Text(), QStringLiteral("x\\y"));  // the last name read
     QCOMPARE(ui().rtDelay->Text(), QStringLiteral("25"));
 
     // Save after Open writes back without a dialog, the same bytes.
@@ -194,7 +197,7 @@ void CommandsTest::wholeRoad()
     QCOMPARE(again.find("exec wave.cfg"), again.rfind("exec wave.cfg"));
 
     window().mnuEditCopy_Click();
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("^4x;y"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("^4x\\y"));
 }
 
 void CommandsTest::saveAs_cancelledWritesNothing()
@@ -268,6 +271,63 @@ void CommandsTest::save_reportsEveryFailure()
         if (prepare == "noconfig")
             QVERIFY(!fs::exists(Game("wonfconfig_mp_tvm.cfg")));
     }
+}
+
+void CommandsTest::save_refusesWhatTheGameCannotRun_data()
+{
+    QTest::addColumn<QString>("scriptName");
+    QTest::addColumn<QString>("name");  // frame 2's, in blue; frame 1 is "ab" in red
+    QTest::addColumn<QString>("delay");
+    QTest::addColumn<QStringList>("message");  // parts of it
+    const QString frame2 = QStringLiteral("Frame 2 (^4");
+    QTest::newRow("name with ;") << "wave.cfg" << "a;kill" << "10"
+                                 << QStringList{frame2 + "a;kill)", "\";\" ends the game's command"};
+    QTest::newRow("name with //") << "wave.cfg" << "a//b" << "10"
+                                  << QStringList{frame2 + "a//b)", "\"//\" starts a comment"};
+    QTest::newRow("256-byte name") << "wave.cfg" << QString(254, 'n') << "10"
+                                   << QStringList{frame2 + QString(58, 'n') + "...)", "256 characters long",
+                                                  "crashes the game"};
+    QTest::newRow("delay with ;") << "wave.cfg" << "ab" << "10;quit"
+                                  << QStringList{frame2 + "ab)", "in its delay \"10;quit\""};
+    QTest::newRow("file name with a blank") << "my wave.cfg" << "ab" << "10"
+                                            << QStringList{"\"my wave.cfg\"", "with a blank", "Save As"};
+    QTest::newRow("file name with ;") << "a;b.cfg" << "ab" << "10" << QStringList{"\"a;b.cfg\"", "semicolon"};
+#ifndef Q_OS_WIN
+    // Linux keeps the name's UTF-8 bytes, which the game's bind line cannot name.
+    QTest::newRow("file name with \u00E9") << QStringLiteral("caf\u00E9.cfg") << "ab" << "10"
+                                           << QStringList{QStringLiteral("\"caf\u00E9.cfg\""), "beyond plain ASCII"};
+#endif
+    QTest::newRow("file name of 64 bytes") << QString(60, 'w') + ".cfg" << "ab" << "10"
+                                           << QStringList{"of 64 characters or more"};
+}
+
+// The message names the frame or the file, and nothing is touched: no
+// script, no change to the configuration, no temporary file.
+void CommandsTest::save_refusesWhatTheGameCannotRun()
+{
+    QFETCH(QString, scriptName);
+    QFETCH(QString, name);
+    QFETCH(QString, delay);
+    QFETCH(QStringList, message);
+
+    const std::string config = test::ReadBytes(Game("wolfconfig_mp.cfg"));
+    Compose(test::Coloured({{"ab", test::kRed}}), "10");
+    ColouredText blue;
+    for (QChar c : name)
+        blue.push_back({static_cast<char>(c.unicode()), test::kBlue});
+    Compose(blue, delay);
+    QCOMPARE(window().frameCount(), 2);
+    const QString script = QDir(Q(game_->path())).filePath(scriptName);
+
+    test::ModalWatcher watcher(AnswerFileDialog(script));
+    window().mnuFileSaveAs_Click();
+    QCOMPARE(watcher.messages.size(), 1);
+    for (const QString& part : message)
+        QVERIFY2(watcher.messages.first().contains(part), qPrintable(watcher.messages.first()));
+    QVERIFY(watcher.messages.first().contains("Nothing was saved."));
+    QCOMPARE(test::ReadBytes(Game("wolfconfig_mp.cfg")), config);
+    QCOMPARE(QDir(Q(game_->path())).entryList(QDir::Files | QDir::Hidden), QStringList{"wolfconfig_mp.cfg"});
+    QCOMPARE(window().frameCount(), 2);  // the frames stay for the player to change
 }
 
 void CommandsTest::open_failuresLeaveTheEditorEmpty_data()
@@ -393,7 +453,7 @@ void CommandsTest::menus_reachableByAccessLetters()
     if (expect == "new")
         QTRY_COMPARE(window().frameCount(), 0);
     else if (expect == "copy")
-        QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("^4x;y"));
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("^4x\\y"));
     else if (expect == "closed")
         QTRY_VERIFY(!window().isVisible());
     else
@@ -407,7 +467,7 @@ void CommandsTest::shortcuts_workWhileATextBoxHasTheFocus()
     ui().rtName->setFocus();
     ui().rtName->selectAll();
     QTest::keyClick(ui().rtName, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("^4x;y"));  // the coded name, not the text
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("^4x\\y"));  // the coded name, not the text
 
     ui().activationKey->setFocus();
     QTest::keyClick(ui().activationKey, Qt::Key_N, Qt::ControlModifier);
@@ -440,7 +500,7 @@ void CommandsTest::toolbar_runsTheMenuHandlers()
 {
     ComposeTwoFrames();
     window().tbToolBar_ButtonClick(ToolbarButton("Copy"));
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("^4x;y"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("^4x\\y"));
 
     QStringList dialogs;
     {

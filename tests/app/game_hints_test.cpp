@@ -112,7 +112,7 @@ void GameHintsTest::scriptsAreWrittenAsBefore()
     const test::Controls ui(window);
     window.Form_Load();
     test::Controls(window).dlgCommonDialog->setUseNativeDialog(false);
-    SetName(window, "a;b", test::kRed);
+    SetName(window, "a\\b", test::kRed);
     window.addButton_Click();
     SetName(window, std::string(40, 'x'), kBlack);
     ui.rtDelay->SetText("0");
@@ -126,7 +126,7 @@ void GameHintsTest::scriptsAreWrittenAsBefore()
     const std::string expected = "// This script created by the Tavrimo\r\n"
                                  "// Coding:   Tavrimo Devs  --> devs@tavrimo.example\r\n"
                                  "// Graphics: Tavrimo Art   --> art@tavrimo.example\r\n"
-                                 "set name ^1a;b\r\nwait 10\r\n"
+                                 "set name ^1a\\b\r\nwait 10\r\n"
                                  "set name ^8" + std::string(40, 'x') + "\r\nwait 0\r\n";
     QCOMPARE(test::ReadBytes(script), expected);
     QCOMPARE(watcher.messages, QStringList());
