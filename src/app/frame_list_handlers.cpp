@@ -1,6 +1,6 @@
 // The frame list: Add, Change, Remove, picking and New. Each changes the
-// stored frames, has the frame-list view show the change, and wakes the
-// preview.
+// stored frames, has the frame-list view show the change, updates the
+// script's hint and wakes the preview.
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -29,6 +29,7 @@ bool frmMain::AddFrame()
         return false;
     frameList_->append(frame);
     rtName->setFocus();
+    updateScriptHint();
     wakePreview();
     return true;
 }
@@ -41,6 +42,7 @@ void frmMain::changeButton_Click()
     const AnimationFrame frame = editedFrame();
     frames_.changeSelected(frame);
     frameList_->replace(line, frame);
+    updateScriptHint();
     wakePreview();
 }
 
@@ -51,6 +53,7 @@ void frmMain::removeButton_Click()
     const int line = frames_.selectedFrame() - 1;
     frames_.removeSelected();
     frameList_->remove(line);
+    updateScriptHint();
     wakePreview();
 }
 
@@ -102,6 +105,7 @@ void frmMain::mnuFileNew_Click()
     rtShow->clear();
     shownNameRtf_.clear();
     preview_.restart();
+    updateScriptHint();
     wakePreview();
 }
 

@@ -21,7 +21,7 @@ void FrameListView::append(const AnimationFrame& frame)
     insertName(frame);
     delays_->addItem(ToQString(frame.delayText));
     clearDelayHighlight();
-    notes_ << FrameHintNote(frame.nameRtf);
+    notes_ << FrameHintNote(frame);
     showNotes();
 }
 
@@ -31,7 +31,7 @@ void FrameListView::replace(int line, const AnimationFrame& frame)
     insertName(frame);
     takeDelay(line);
     delays_->insertItem(line, ToQString(frame.delayText));
-    notes_[line] = FrameHintNote(frame.nameRtf);
+    notes_[line] = FrameHintNote(frame);
     showNotes();
 }
 

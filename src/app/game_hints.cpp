@@ -7,33 +7,52 @@
 #include "base/qt_text.h"
 #include "colour/coded_name.h"
 #include "colour/game_name_check.h"
+#include "script/save_refusal.h"
+#include "script/script_writer.h"
 
 namespace tavrimo {
 namespace {
 
-QStringList HintSentences(const std::string& nameRtf)
+QStringList NameSentences(const std::string& nameRtf)
 {
     const CodedNameResult coded = CodedNameFromRtf(nameRtf);
     QStringList sentences;
     if (!coded.ok())
         return sentences;
-    for (GameNameHint hint : CheckGameName(coded.codedName).hints)
-        sentences << ToQString(HintSentence(hint));
+    for (const std::string& sentence : HintSentences(CheckGameName(coded.codedName)))
+        sentences << ToQString(sentence);
+    return sentences;
+}
+
+QStringList FrameSentences(const AnimationFrame& frame)
+{
+    QStringList sentences = NameSentences(frame.nameRtf);
+    if (const std::string note = GameDelayNote(frame.delayText); !note.empty())
+        sentences << ToQString(note);
     return sentences;
 }
 
 }  // namespace
 
-QString FrameHintNote(const std::string& nameRtf)
+QString FrameHintNote(const AnimationFrame& frame)
 {
-    return HintSentences(nameRtf).join(QLatin1Char('\n'));
+    return FrameSentences(frame).join(QLatin1Char('\n'));
 }
 
 void frmMain::updateNameHint()
 {
-    const QStringList sentences = HintSentences(rtName->TextRTF());
+    QStringList sentences = FrameSentences(editedFrame());
+    if (!scriptSizeNote_.isEmpty())
+        sentences << scriptSizeNote_;
     statusText->setText(sentences.isEmpty() ? QStringLiteral("Status") : sentences.constFirst());
     statusText->setToolTip(sentences.join(QLatin1Char('\n')));
+}
+
+void frmMain::updateScriptHint()
+{
+    const ScriptText script = BuildScript(frames_.frames());
+    scriptSizeNote_ = ToQString(ScriptSizeNote(script.bytes.size()));
+    updateNameHint();
 }
 
 }  // namespace tavrimo

@@ -1,16 +1,18 @@
 #pragma once
-// Hints about what the game will do to a name: the status bar shows them for
-// the name box, a mark on each line of the frame list for its frame. They
-// only inform; nothing the editor stores or writes changes.
+// Hints about what the game will do with a frame: the status bar shows them
+// for the name and delay boxes (and for the script's size), a mark on each
+// line of the frame list for its frame. They only inform; nothing the editor
+// stores or writes changes.
 
 #include <QString>
-#include <string>
+
+#include "app/model/frame_list.h"
 
 namespace tavrimo {
 
 // The note on a frame's line: a sentence for each thing the game changes in
-// the name document `nameRtf`, one a line; empty when it keeps the name as
-// it is.
-QString FrameHintNote(const std::string& nameRtf);
+// its name, and one when the game waits otherwise than the preview, one a
+// line; empty when the game plays the frame as the editor shows it.
+QString FrameHintNote(const AnimationFrame& frame);
 
 }  // namespace tavrimo

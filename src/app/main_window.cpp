@@ -176,6 +176,7 @@ void frmMain::createControls()
     connect(rtDelay, &RichTextBox::KeyDown, this, &frmMain::rtDelay_KeyDown);
     connect(nameTimer, &QTimer::timeout, this, &frmMain::nameTimer_Timer);
     connect(rtName, &QTextEdit::textChanged, this, &frmMain::updateNameHint);
+    connect(rtDelay, &QTextEdit::textChanged, this, &frmMain::updateNameHint);
     frameList_ = std::make_unique<FrameListView>(rtList, delayList);
 
     // Ctrl+C and Ctrl+N belong to the window even while a text box has the

@@ -146,6 +146,7 @@ private:
     void ApplyColour(const PaletteColour& colour);  // name_editing.cpp
     void wakePreview();                             // preview_handlers.cpp
     void updateNameHint();                          // game_hints.cpp
+    void updateScriptHint();                        // game_hints.cpp: after the list changed
 
     // Controls, named as their objectNames.
     QWidget* clientArea = nullptr;
@@ -203,6 +204,7 @@ private:
     std::unique_ptr<FrameListView> frameList_;  // rtList and delayList, in step with frames_
     Preview preview_;
     std::string shownNameRtf_;  // what rtShow holds
+    QString scriptSizeNote_;    // when the list's script would not fit the original game
     QString currentFile_;
     QTimer* clock_ = nullptr;
     bool shownOnce_ = false;

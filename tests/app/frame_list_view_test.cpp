@@ -49,7 +49,7 @@ class FrameListViewTest : public QObject {
             const ColouredText name = ReadNameDocument(frame.nameRtf).text;
             QCOMPARE(lines[line], ToQString(test::PlainText(name)));
             QCOMPARE(delays_.item(line)->text(), ToQString(frame.delayText));
-            QCOMPARE(names_.lineNote(line), FrameHintNote(frame.nameRtf));
+            QCOMPARE(names_.lineNote(line), FrameHintNote(frame));
             view.highlight(line);
             QCOMPARE(Coded(view.selectedName()), Coded(name));
             QCOMPARE(HighlightedRow(delays_), line);

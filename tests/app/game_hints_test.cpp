@@ -32,6 +32,8 @@ private slots:
     void nameBoxHintComesAndGoes();
     void frameMarksFollowTheList();
     void scriptsAreWrittenAsBefore();
+    void delayWarningGivesBothFigures();
+    void scriptSizeWarningNeverBlocksAdd();
 };
 
 void GameHintsTest::nameBoxHintComesAndGoes_data()
@@ -130,6 +132,61 @@ void GameHintsTest::scriptsAreWrittenAsBefore()
                                  "set name ^8" + std::string(40, 'x') + "\r\nwait 0\r\n";
     QCOMPARE(test::ReadBytes(script), expected);
     QCOMPARE(watcher.messages, QStringList());
+}
+
+void GameHintsTest::delayWarningGivesBothFigures()
+{
+    frmMain window;
+    const test::Controls ui(window);
+    window.Form_Load();
+    SetName(window, "ok", test::kRed);
+    ui.rtDelay->SetText("1E2");
+    const QString note = QStringLiteral("The game waits 1 frame pass here, the preview 100 units.");
+    QCOMPARE(ui.statusText->text(), note);
+    window.addButton_Click();
+    QCOMPARE(window.frameCount(), 1);
+    QCOMPARE(ui.rtList->lineNote(0), note);
+
+    // Next to the name's hints, after them.
+    SetName(window, "a\\b", test::kRed);
+    QVERIFY(ui.statusText->text().contains("refuses"));
+    QVERIFY(ui.statusText->toolTip().endsWith(note));
+
+    ui.rtDelay->SetText("10");
+    SetName(window, "ok", test::kRed);
+    QCOMPARE(ui.statusText->text(), QStringLiteral("Status"));
+    QCOMPARE(ui.rtList->lineNote(0), note);  // the frame keeps its own delay
+}
+
+// Each frame of a 250-byte coded name takes 270 bytes of script: 60 fit the
+// original game's 16 KiB with the comment lines, 61 do not.
+void GameHintsTest::scriptSizeWarningNeverBlocksAdd()
+{
+    frmMain window;
+    const test::Controls ui(window);
+    window.Form_Load();
+    SetName(window, std::string(248, 'x'), test::kRed);
+    for (int i = 0; i < 60; ++i)
+        window.addButton_Click();
+    QVERIFY(!ui.statusText->toolTip().contains("16 KiB"));
+    window.addButton_Click();
+    QCOMPARE(window.frameCount(), 61);
+    QVERIFY2(ui.statusText->toolTip().contains("The original game runs no script above 16 KiB"),
+             qPrintable(ui.statusText->toolTip()));
+    QVERIFY(ui.statusText->toolTip().contains("16614 bytes"));
+    window.addButton_Click();
+    QCOMPARE(window.frameCount(), 62);
+
+    for (int i = 0; i < 2; ++i) {
+        ui.rtList->SetSelStart(0);
+        window.rtList_Click();
+        window.removeButton_Click();
+    }
+    QCOMPARE(window.frameCount(), 60);
+    QVERIFY(!ui.statusText->toolTip().contains("16 KiB"));
+    window.addButton_Click();
+    window.mnuFileNew_Click();
+    QVERIFY(!ui.statusText->toolTip().contains("16 KiB"));
 }
 
 QTEST_MAIN(GameHintsTest)
