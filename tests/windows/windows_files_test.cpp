@@ -129,15 +129,19 @@ INSTANTIATE_TEST_SUITE_P(
                        ::testing::Values(Separators::Backslashes, Separators::Slashes, Separators::Mixed)),
     SaveInPlaceName);
 
-TEST_F(GameDirectoryTest, scriptNameBeyondAsciiIsCreatedAsTypedAndBoundInWindows1252)
+// The game splits its exec command at bytes above 127 on Windows too, so a
+// script named beyond ASCII could never run: refused, and nothing created.
+TEST_F(GameDirectoryTest, scriptNameBeyondAsciiIsRefused)
 {
     const fs::path gameDir = MakeGameDir(u8"Spiele f\u00FCr J\u00F6rg/Main");
     WriteBytes(gameDir / L"wolfconfig_mp.cfg", "");
-    const fs::path script = gameDir / L"W\u00E4lle \u20AC\u2122.cfg";
-    ASSERT_TRUE(WriteScript(script, Frames("5")).ok());
-    ASSERT_TRUE(UpdateGameConfig(script, "F3").ok());
-    EXPECT_EQ(ReadBytes(gameDir / L"wolfconfig_mp.cfg"), "bind F3 \"exec W\xE4lle \x80\x99.cfg\"\r\n");
-    EXPECT_EQ(FileNamesIn(gameDir), (std::set<std::wstring>{L"W\u00E4lle \u20AC\u2122.cfg", L"wolfconfig_mp.cfg"}));
+    for (const wchar_t* name : {L"W\u00E4lle.cfg", L"\u20AC\u2122.cfg", L"\u03A9mega.cfg"}) {
+        const ScriptWriteResult result = WriteScript(gameDir / name, Frames("5"));
+        EXPECT_EQ(result.status, ScriptWriteStatus::UnusableFileName);
+        EXPECT_EQ(result.fileNameProblem, FileNameProblem::NotAscii);
+    }
+    EXPECT_EQ(FileNamesIn(gameDir), (std::set<std::wstring>{L"wolfconfig_mp.cfg"}));
+    EXPECT_EQ(ReadBytes(gameDir / L"wolfconfig_mp.cfg"), "");
 }
 
 // --- The read-only attribute ---------------------------------------------------
