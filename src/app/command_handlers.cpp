@@ -68,6 +68,16 @@ void frmMain::mnuFileOpen_Click()
     const QString file = AskScriptToOpen(*dlgCommonDialog);
     if (file.isEmpty())
         return;
+    openScript(file);
+}
+
+void frmMain::OpenFile(const QString& file)
+{
+    runFromMenu([this, file] { openScript(file); });
+}
+
+void frmMain::openScript(const QString& file)
+{
     currentFile_ = file;
     EditorReplay replay(*this);
     OpenScript(this, currentFile_, replay, [this] { mnuFileNew_Click(); });

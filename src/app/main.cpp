@@ -2,17 +2,62 @@
 // Castle Wolfenstein.
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <cstdio>
 
+#include "app/command_line.h"
 #include "app/module1.h"
 #include "base/application.h"
 
+namespace {
+
+QStringList ArgumentsOf(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+int Refuse(const char* program, const QString& error)
+{
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QFileInfo(QString::fromLocal8Bit(program)).fileName()),
+                 qPrintable(error));
+    return 1;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[])
 {
+    using tavrimo::EditorCommandLine;
+    QCoreApplication::setApplicationName(QString::fromLatin1(tavrimo::kApplicationTitle));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TAVRIMO_VERSION));
+    QCoreApplication::setOrganizationName(QString::fromLatin1(tavrimo::kApplicationTitle));
+
+    // Read before the window system is opened, so that --help, --version and
+    // a wrong command line answer without a display; what needs Qt's options
+    // for windows is read again once QApplication has taken those away.
+    QCommandLineParser parser;
+    tavrimo::DescribeEditorCommandLine(parser);
+    EditorCommandLine commandLine = tavrimo::ReadEditorCommandLine(parser, ArgumentsOf(argc, argv));
+    if (commandLine.outcome == EditorCommandLine::Outcome::Answer) {
+        QCoreApplication application(argc, argv);
+        parser.process(application);  // shows the answer and ends the program
+    }
+    if (commandLine.outcome == EditorCommandLine::Outcome::Wrong)
+        return Refuse(argv[0], commandLine.error);
+
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QString::fromLatin1(tavrimo::kApplicationTitle));
     QApplication::setApplicationDisplayName(QString::fromLatin1(tavrimo::kApplicationTitle));
-    QApplication::setApplicationVersion(QStringLiteral(TAVRIMO_VERSION));
-    QApplication::setOrganizationName(QString::fromLatin1(tavrimo::kApplicationTitle));
-    const auto program = tavrimo::Module1::Main();
+    QGuiApplication::setDesktopFileName(QStringLiteral(TAVRIMO_APP_ID));
+    if (commandLine.outcome == EditorCommandLine::Outcome::Deferred) {
+        parser.process(application);  // --help, --version and errors end the program here
+        commandLine = tavrimo::ReadEditorCommandLine(parser, QApplication::arguments());
+        if (commandLine.outcome == EditorCommandLine::Outcome::Wrong)
+            return Refuse(argv[0], commandLine.error);
+    }
+    const auto program = tavrimo::Module1::Main(commandLine.scriptFile);
     return application.exec();
 }

@@ -7,8 +7,8 @@
 // Qt layer holds no format logic: base/ (the application's properties, twips,
 // Qt text to and from the core's), commands/ (each command's work as a
 // function: save and bind, open, copy, the toolbar's table, the file dialog,
-// help, About) and, above them, app/ (this window, start-up). The help viewer
-// (help_viewer/) is a program of its own.
+// help, About) and, above them, app/ (this window, start-up and the command
+// line). The help viewer (help_viewer/) is a program of its own.
 //
 // frmMain owns all editing state: the FrameList with its picked frame, the
 // preview's position and the current file. Each control event has one short
@@ -95,6 +95,9 @@ public:
 
     // Commands
     void mnuFileOpen_Click();
+    // Open without the dialog, for a file named on the command line: `file`
+    // is a full path; failures are shown as from the menu.
+    void OpenFile(const QString& file);
     void mnuFileSave_Click();
     void mnuFileSaveAs_Click();
     void mnuFileExit_Click();
@@ -138,6 +141,7 @@ private:
     void createMenus();
     void createToolBar();
     void runFromMenu(const std::function<void()>& handler);
+    void openScript(const QString& file);  // command_handlers.cpp
 
     // Frame list (frame_list_handlers.cpp)
     AnimationFrame editedFrame() const;

@@ -8,12 +8,19 @@ namespace tavrimo::Module1 {
 
 Program::~Program() = default;
 
-std::unique_ptr<Program> Main()
+std::unique_ptr<Program> Main(const QString& scriptFile)
 {
     auto program = std::make_unique<Program>();
     program->caretBlink = std::make_unique<CaretBlinkTimeout>();
     program->mainWindow = std::make_unique<frmMain>();
     auto* splash = new frmSplash(program->mainWindow.get());
+    if (!scriptFile.isEmpty()) {
+        // Queued: the open runs after the event that ended the splash, with
+        // the main window on screen for its messages.
+        frmMain* window = program->mainWindow.get();
+        QObject::connect(splash, &frmSplash::ended, window, [window, scriptFile] { window->OpenFile(scriptFile); },
+                         Qt::QueuedConnection);
+    }
     splash->show();
     splash->repaint();  // on screen before the main window's load begins
     program->mainWindow->Form_Load();

@@ -3,6 +3,7 @@
 // and the event loop takes over. The returned object keeps the main window
 // for as long as the program runs.
 
+#include <QString>
 #include <memory>
 
 namespace tavrimo {
@@ -18,7 +19,9 @@ struct Program {
     ~Program();
 };
 
-std::unique_ptr<Program> Main();
+// `scriptFile` (a full path), when not empty, is opened as File > Open
+// opens it, once the splash has ended and the main window is shown.
+std::unique_ptr<Program> Main(const QString& scriptFile = {});
 
 }  // namespace Module1
 }  // namespace tavrimo

@@ -63,6 +63,7 @@ void frmSplash::endSplash()
         mainWindow_->activateWindow();
         mainWindow_->repaint();
     }
+    emit ended();
 }
 
 void frmSplash::Timer1_Timer()

@@ -20,6 +20,10 @@ public:
 
     void endSplash();
 
+signals:
+    void ended();  // the main window is shown
+
+public:
     void Timer1_Timer();
     void Form_Click();
     void Picture1_Click();

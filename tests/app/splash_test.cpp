@@ -1,5 +1,6 @@
 // Start-up: the splash ends once, by whichever trigger comes first, and the
-// main window first appears where the settings put it.
+// main window first appears where the settings put it; a script named on the
+// command line opens once the main window is shown.
 
 #include <QLabel>
 #include <QPointer>
@@ -8,6 +9,7 @@
 #include "app/splash_window.h"
 #include "app_test_support.h"
 #include "base/twips.h"
+#include "message_box_catcher.h"
 
 using namespace tavrimo;
 
@@ -40,6 +42,8 @@ private slots:
     void endsOnceAtTheFirstTrigger_data();
     void endsOnceAtTheFirstTrigger();
     void layoutAndTimer();
+    void opensTheNamedScriptOnceShown_data();
+    void opensTheNamedScriptOnceShown();
 };
 
 void SplashTest::endsOnceAtTheFirstTrigger_data()
@@ -105,6 +109,50 @@ void SplashTest::layoutAndTimer()
     splash->endSplash();
     splash->endSplash();  // a second trigger finds nothing to end
     QVERIFY(window.isVisible());
+    window.close();
+}
+
+void SplashTest::opensTheNamedScriptOnceShown_data()
+{
+    QTest::addColumn<QByteArray>("content");  // "none": no file named; "missing": no such file
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("a script") << QByteArray("// x\r\nset name ^1ab\r\nwait 10\r\nset name ^2cd\r\nwait 25\r\n") << 2
+                              << QStringList();
+    QTest::newRow("an empty file") << QByteArray() << 0 << QStringList();
+    QTest::newRow("a missing file") << QByteArray("missing") << 0 << QStringList{"Could not read file."};
+    QTest::newRow("no file named") << QByteArray("none") << 0 << QStringList();
+}
+
+void SplashTest::opensTheNamedScriptOnceShown()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, frames);
+    QFETCH(QStringList, messages);
+    test::ClearSettings();
+    QTemporaryDir game;
+    const QString script = content == "none" ? QString() : game.filePath(QStringLiteral("wave.cfg"));
+    if (content != "none" && content != "missing")
+        test::WriteBytes(script.toStdString(), content.toStdString());
+
+    test::MessageBoxCatcher catcher;
+    const auto program = Module1::Main(script);
+    frmMain& window = *program->mainWindow;
+    QPointer<frmSplash> splash = FindSplash(window);
+    QVERIFY(QTest::qWaitForWindowExposed(splash));
+    QTest::qWait(50);
+    QCOMPARE(window.currentFile(), QString());  // nothing opens behind the splash
+
+    QTest::keyClick(splash->Picture1, Qt::Key_Space);
+    QTRY_VERIFY(window.isVisible());
+    QTRY_COMPARE(window.currentFile(), script);
+    QTRY_COMPARE(catcher.caught().size(), messages.size());
+    QCOMPARE(window.frameCount(), frames);
+    QCOMPARE(test::DelayItems(window), frames ? QStringList({"10", "25"}) : QStringList());
+    for (const test::CaughtMessageBox& box : catcher.caught()) {
+        QCOMPARE(box.text, messages.takeFirst());
+        QCOMPARE(box.parent, QPointer<QWidget>(&window));
+    }
     window.close();
 }
 

@@ -1,0 +1,37 @@
+#pragma once
+// The editor's command line: `tavrimo [file]` opens the script once the
+// splash has ended, as File > Open does with the file chosen in its dialog;
+// --help and --version answer on the terminal. Without arguments the editor
+// starts as it always has.
+
+#include <QString>
+#include <QStringList>
+
+class QCommandLineParser;
+
+namespace tavrimo {
+
+struct EditorCommandLine {
+    enum class Outcome {
+        Start,       // start the editor, with scriptFile when one was named
+        Answer,  // --help or --version: the parser shows them
+        // Read again once QApplication has taken the options of its own: an
+        // option unknown here (error), which may be one of Qt's (-platform...),
+        // or --help-all, which lists Qt's options for windows too.
+        Deferred,
+        Wrong,  // error: read, but no sense to it
+    };
+    Outcome outcome = Outcome::Start;
+    QString scriptFile;  // absolute; empty when none was named
+    QString error;
+};
+
+// The options, the argument and the texts --help shows.
+void DescribeEditorCommandLine(QCommandLineParser& parser);
+
+// `arguments` as QCoreApplication::arguments() gives them, the program first.
+// `parser` has been described; a relative file name is taken from the
+// current folder.
+EditorCommandLine ReadEditorCommandLine(QCommandLineParser& parser, const QStringList& arguments);
+
+}  // namespace tavrimo
