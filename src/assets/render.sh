@@ -15,6 +15,9 @@ for svg in splash.svg continue.svg banner.svg logo.svg toolbar/*.svg; do
   rsvg-convert "$svg" -o "${svg%.svg}.png"
 done
 
-# One icon design, two sizes.
-rsvg-convert -w 64 -h 64 icon.svg -o icon-64.png
+# One icon design: 32 and 64 for the windows, every size for the desktop's
+# icon theme (icon.png is its 32).
 rsvg-convert -w 32 -h 32 icon.svg -o icon.png
+for size in 16 48 64 128 256; do
+  rsvg-convert -w $size -h $size icon.svg -o icon-$size.png
+done

@@ -1,0 +1,39 @@
+# The packages `cpack` makes, in one place: what every package says about
+# Tavrimo, then a section for each platform's generators. Included after
+# every install rule.
+
+set(CPACK_VERBATIM_VARIABLES ON)
+set(CPACK_PACKAGE_NAME "Tavrimo")
+set(CPACK_PACKAGE_VENDOR "Tavrimo")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_CONTACT "Tavrimo Devs <devs@tavrimo.example>")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://tavrimo.example/")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Animated, coloured player names for Return To Castle Wolfenstein")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Tavrimo makes an animated, coloured player name for Return To Castle\n"
+  "Wolfenstein. You compose the frames, each the name in the game's colours\n"
+  "with a delay, and watch them play in a preview. Tavrimo saves them as a\n"
+  "game script in the game's main folder and binds a key to it in the game's\n"
+  "configuration, so one key press in the game plays the name.")
+string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+set(CPACK_STRIP_FILES ON)
+
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  # A Debian package (make package) installed under /usr. Its dependencies
+  # are the shared libraries the programs link, as dpkg-shlibdeps finds
+  # them, and Qt's platform plugins, which are loaded at run time: without
+  # them no window opens. The desktop's caches of menus, icons and file
+  # types are brought up to date by the triggers of the packages that own
+  # them, so the package needs no scripts of its own.
+  set(CPACK_GENERATOR DEB)
+  set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+  set(CPACK_DEBIAN_PACKAGE_NAME tavrimo)
+  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+  set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+  set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+endif()
+
+include(CPack)
