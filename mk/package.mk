@@ -34,7 +34,7 @@ install: build
 package: deps-package
 	@[ -f $(BUILD_DIR)/CMakeCache.txt ] || cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) -DTAVRIMO_TESTS=OFF
 	cmake --build $(BUILD_DIR) -j $(JOBS)
-	rm -f $(BUILD_DIR)/tavrimo_*.deb
+	rm -f $(BUILD_DIR)/tavrimo_*.deb tavrimo_*.deb
 	cd $(BUILD_DIR) && cpack -G DEB
 	cp $(BUILD_DIR)/tavrimo_*.deb .
 	@echo "Install it with: sudo apt install ./$$(cd $(BUILD_DIR) && ls tavrimo_*.deb)"
