@@ -58,11 +58,11 @@ private:
 };
 
 // Files in memory. One operation can be made to fail: the `failAt`-th call
-// (counting from 1) of the chosen kind, a WriteAll writing half its bytes
-// first as a disk that fills up would.
+// (counting from 1) of the chosen kind, a Write writing half its bytes first
+// as a disk that fills up would.
 class MemoryFileSystem final : public FileSystem {
 public:
-    enum class Operation { None, WriteAll, IsWritableFile, CopyPermissions, Replace };
+    enum class Operation { None, Write, IsWritableFile, TakePermissions, Rename, Flush, TakeOwner, Create };
 
     void Fail(Operation operation, int failAt)
     {
@@ -80,37 +80,77 @@ public:
             return std::nullopt;
         return it->second;
     }
-    bool WriteAll(const std::filesystem::path& path, std::string_view bytes) const override
+    std::optional<StampedBytes> ReadStamped(const std::filesystem::path& path) const override
     {
-        if (Failing(Operation::WriteAll)) {
-            files[path] = bytes.substr(0, bytes.size() / 2);
-            return false;
-        }
-        files[path] = bytes;
-        return true;
+        auto bytes = ReadAll(path);
+        if (!bytes)
+            return std::nullopt;
+        return StampedBytes{std::move(*bytes), *Stamp(path)};
+    }
+    std::optional<FileStamp> Stamp(const std::filesystem::path& path) const override
+    {
+        auto it = files.find(path);
+        if (it == files.end())
+            return std::nullopt;
+        return FileStamp{0, 0, it->second.size(), 0};
     }
     bool Exists(const std::filesystem::path& path) const override { return files.count(path) != 0; }
     bool IsWritableFile(const std::filesystem::path& path) const override
     {
         return files.count(path) != 0 && !Failing(Operation::IsWritableFile);
     }
-    bool CopyPermissions(const std::filesystem::path& from, const std::filesystem::path& to) const override
+    std::filesystem::path ResolveLinks(const std::filesystem::path& path) const override { return path; }
+    CreatedFile CreateNew(const std::filesystem::path& path, const std::filesystem::path&) const override
     {
-        return files.count(from) != 0 && files.count(to) != 0 && !Failing(Operation::CopyPermissions);
+        if (files.count(path) != 0)
+            return {CreateStatus::Exists, nullptr};
+        if (Failing(Operation::Create))
+            return {CreateStatus::Failed, nullptr};
+        files[path];
+        return {CreateStatus::Created, std::make_unique<File>(*this, path)};
     }
-    bool Replace(const std::filesystem::path& from, const std::filesystem::path& to) const override
+    CreatedFile CreateLocked(const std::filesystem::path& path, const std::filesystem::path& target,
+                             std::chrono::milliseconds) const override
     {
-        auto it = files.find(from);
-        if (it == files.end() || Failing(Operation::Replace))
-            return false;
-        std::string bytes = std::move(it->second);
-        files.erase(it);
-        files[to] = std::move(bytes);
-        return true;
+        files.erase(path);
+        return CreateNew(path, target);
     }
-    bool Remove(const std::filesystem::path& path) const override { return files.erase(path) != 0; }
 
 private:
+    class File final : public NewFile {
+    public:
+        File(const MemoryFileSystem& disk, std::filesystem::path path) : disk_(disk), path_(std::move(path)) {}
+        bool Write(std::string_view bytes) override
+        {
+            if (disk_.Failing(Operation::Write)) {
+                disk_.files[path_] += bytes.substr(0, bytes.size() / 2);
+                return false;
+            }
+            disk_.files[path_] += bytes;
+            return true;
+        }
+        bool TakeOwner(const std::filesystem::path&) override { return !disk_.Failing(Operation::TakeOwner); }
+        bool TakePermissions(const std::filesystem::path& target) override
+        {
+            return disk_.files.count(target) != 0 && !disk_.Failing(Operation::TakePermissions);
+        }
+        bool Flush() override { return !disk_.Failing(Operation::Flush); }
+        bool RenameOver(const std::filesystem::path& target) override
+        {
+            if (disk_.Failing(Operation::Rename))
+                return false;
+            disk_.files[target] = std::move(disk_.files[path_]);
+            disk_.files.erase(path_);
+            return true;
+        }
+        void FlushDirectory() override {}
+        void Discard() override { disk_.files.erase(path_); }
+
+    private:
+        const MemoryFileSystem& disk_;
+        std::filesystem::path path_;
+    };
+
     bool Failing(Operation operation) const
     {
         if (operation != failing_)

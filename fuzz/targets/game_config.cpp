@@ -6,6 +6,8 @@
 // Input: one byte choosing the failing step, the key up to the first LF,
 // then the configuration.
 
+#include <iterator>
+
 #include "fuzz_support.h"
 #include "script/game_config.h"
 #include "script/script_location.h"
@@ -29,9 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ScriptLocation location = LocateScript(script);
     fuzz::MemoryFileSystem files;
     files.files[location.gameConfig] = std::string(config);
-    static constexpr Operation kOperations[] = {Operation::None, Operation::WriteAll, Operation::IsWritableFile,
-                                                Operation::CopyPermissions, Operation::Replace};
-    const Operation failing = kOperations[fault % 5];
+    static constexpr Operation kOperations[] = {
+        Operation::None,   Operation::Write, Operation::IsWritableFile, Operation::TakePermissions,
+        Operation::Rename, Operation::Flush, Operation::TakeOwner,      Operation::Create};
+    const Operation failing = kOperations[fault % std::size(kOperations)];
     files.Fail(failing, 1);
 
     const GameConfigResult result = UpdateGameConfig(script, key, files);

@@ -1,8 +1,9 @@
 #include "script/file_system.h"
 
-#include <fstream>
-#include <iterator>
 #include <system_error>
+#include <utility>
+
+#include "script/platform_files.h"
 
 namespace tavrimo {
 namespace {
@@ -13,34 +14,18 @@ class DiskFileSystem final : public FileSystem {
 public:
     std::optional<std::string> ReadAll(const fs::path& path) const override
     {
-        std::error_code ec;
-        if (!fs::is_regular_file(path, ec))
+        auto read = platform::ReadStamped(path);
+        if (!read)
             return std::nullopt;
-        std::ifstream in(path, std::ios::binary);
-        if (!in)
-            return std::nullopt;
-        // In blocks: a character at a time is ten times slower on a large
-        // configuration. The size is only a hint; some files do not know theirs.
-        std::string bytes;
-        if (const auto size = fs::file_size(path, ec); !ec)
-            bytes.reserve(static_cast<std::size_t>(size));
-        char block[1 << 16];
-        while (in.read(block, sizeof block) || in.gcount() > 0)
-            bytes.append(block, static_cast<std::size_t>(in.gcount()));
-        if (in.bad())
-            return std::nullopt;
-        return bytes;
+        return std::move(read->bytes);
     }
 
-    bool WriteAll(const fs::path& path, std::string_view bytes) const override
+    std::optional<StampedBytes> ReadStamped(const fs::path& path) const override
     {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return false;
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        return !out.fail();
+        return platform::ReadStamped(path);
     }
+
+    std::optional<FileStamp> Stamp(const fs::path& path) const override { return platform::Stamp(path); }
 
     bool Exists(const fs::path& path) const override
     {
@@ -59,31 +44,21 @@ public:
         // where the process could write anyway.
         if ((status.permissions() & fs::perms::owner_write) == fs::perms::none)
             return false;
-        std::ofstream probe(path, std::ios::binary | std::ios::app);
-        return static_cast<bool>(probe);
+        // A probe that creates nothing: the file may go away meanwhile.
+        return platform::OpensForWriting(path);
     }
 
-    bool CopyPermissions(const fs::path& from, const fs::path& to) const override
+    fs::path ResolveLinks(const fs::path& path) const override { return platform::ResolveLinks(path); }
+
+    CreatedFile CreateNew(const fs::path& path, const fs::path& target) const override
     {
-        std::error_code ec;
-        const fs::perms perms = fs::status(from, ec).permissions();
-        if (ec)
-            return false;
-        fs::permissions(to, perms, fs::perm_options::replace, ec);
-        return !ec;
+        return platform::CreateNew(path, target);
     }
 
-    bool Replace(const fs::path& from, const fs::path& to) const override
+    CreatedFile CreateLocked(const fs::path& path, const fs::path& target,
+                             std::chrono::milliseconds wait) const override
     {
-        std::error_code ec;
-        fs::rename(from, to, ec);
-        return !ec;
-    }
-
-    bool Remove(const fs::path& path) const override
-    {
-        std::error_code ec;
-        return fs::remove(path, ec);
+        return platform::CreateLocked(path, target, wait);
     }
 
     bool SameFile(const fs::path& a, const fs::path& b) const override

@@ -1,5 +1,6 @@
 #include "script/game_config.h"
 
+#include "script/file_replacement.h"
 #include "script/script_location.h"
 #include "script/text_lines.h"
 
@@ -90,17 +91,30 @@ GameConfigResult UpdateGameConfig(const std::filesystem::path& script, std::stri
     if (!IsUsableActivationKey(activationKey))
         return {GameConfigStatus::NoKey};
     const ScriptLocation location = LocateScript(script);
-    const auto config = files.ReadAll(location.gameConfig);
-    if (!config)
+    const std::filesystem::path config = files.ResolveLinks(location.gameConfig);
+    if (!files.Exists(config))
         return {GameConfigStatus::NoGameConfig};
-    if (!files.WriteAll(location.tempFile, RewriteGameConfig(*config, activationKey, location.fileName)))
+    const auto rewrite = [&](std::string_view text) { return RewriteGameConfig(text, activationKey, location.fileName); };
+    switch (UpdateFile(config, kGameConfigTempName, rewrite, files)) {
+    case ReplaceStatus::Replaced:
+        return {GameConfigStatus::Updated};
+    case ReplaceStatus::Missing:
+        return {GameConfigStatus::NoGameConfig};
+    case ReplaceStatus::Busy:
+        return {GameConfigStatus::Busy};
+    case ReplaceStatus::CreateFailed:
+    case ReplaceStatus::WriteFailed:
         return {GameConfigStatus::TempFileFailed};
-    if (!files.IsWritableFile(location.gameConfig))
+    case ReplaceStatus::NotWritable:
         return {GameConfigStatus::NotWritable};
-    if (!files.CopyPermissions(location.gameConfig, location.tempFile)
-        || !files.Replace(location.tempFile, location.gameConfig))
+    case ReplaceStatus::OwnerNotKept:
+        return {GameConfigStatus::OwnerNotKept};
+    case ReplaceStatus::RenameFailed:
         return {GameConfigStatus::ReplaceFailed};
-    return {};
+    case ReplaceStatus::Changed:
+        return {GameConfigStatus::ChangedMeanwhile};
+    }
+    return {GameConfigStatus::ReplaceFailed};
 }
 
 }  // namespace tavrimo

@@ -33,12 +33,17 @@ std::string RewriteGameConfig(std::string_view config, std::string_view activati
 
 enum class GameConfigStatus {
     Updated,
-    NoScript,       // no script named: nothing to do
-    NoKey,          // empty or all-blank activation key; nothing touched
-    NoGameConfig,   // no readable configuration beside the script
-    TempFileFailed, // the temporary file could not be written
-    NotWritable,    // the configuration is read-only; the temporary file stays
-    ReplaceFailed,  // the temporary file could not take the configuration's place
+    NoScript,          // no script named: nothing to do
+    NoKey,             // empty or all-blank activation key; nothing touched
+    NoGameConfig,      // no readable configuration beside the script
+    TempFileFailed,    // the temporary file could not be written
+    NotWritable,       // the configuration is read-only; the temporary file stays
+    ReplaceFailed,     // the temporary file could not take the configuration's place
+    Busy,              // another save of the configuration went on beyond the wait; nothing changed
+    ChangedMeanwhile,  // something else rewrote the configuration during the update, and again when it
+                       // started over; the configuration stays as that writer left it
+    OwnerNotKept,      // the configuration belongs to a user or group that this user cannot give it
+                       // back to; nothing changed
 };
 
 struct GameConfigResult {
@@ -46,6 +51,8 @@ struct GameConfigResult {
     bool ok() const { return status == GameConfigStatus::Updated; }
 };
 
+// Follows a configuration that is a symbolic link to the real file, and
+// replaces that file in its own directory.
 GameConfigResult UpdateGameConfig(const std::filesystem::path& script, std::string_view activationKey,
                                   const FileSystem& files = RealFileSystem());
 

@@ -1,9 +1,9 @@
 #include "script/script_writer.h"
 
-#include <random>
 #include <string_view>
 
 #include "colour/coded_name.h"
+#include "script/file_replacement.h"
 #include "script/script_location.h"
 #include "script/text_lines.h"
 
@@ -17,24 +17,6 @@ constexpr std::string_view kHeaderLines[] = {
     "// Coding:   Tavrimo Devs  --> devs@tavrimo.example",
     "// Graphics: Tavrimo Art   --> art@tavrimo.example",
 };
-
-std::filesystem::path TemporaryBeside(const std::filesystem::path& script, const FileSystem& files)
-{
-    static std::mt19937 generator{std::random_device{}()};
-    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::uniform_int_distribution<int> pick(0, 35);
-    std::filesystem::path candidate;
-    do {
-        std::u8string suffix = u8".tvm-";
-        for (int i = 0; i < 8; ++i)
-            suffix += static_cast<char8_t>(kLetters[pick(generator)]);
-        std::u8string name = u8".";
-        name += script.filename().u8string();
-        name += suffix;
-        candidate = script.parent_path() / name;
-    } while (files.Exists(candidate));
-    return candidate;
-}
 
 }  // namespace
 
@@ -78,10 +60,15 @@ ScriptWriteResult WriteScript(const std::filesystem::path& script, const std::ve
     if (script.empty())
         return {ScriptWriteStatus::NoFile};
     // The name alone does not tell: on Windows a short 8.3 name also leads to
-    // the configuration.
+    // the configuration, and a link may lead to it or to its temporary file
+    // (which lies beside the configuration the link of that name leads to).
     const ScriptLocation location = LocateScript(script);
-    if (IsReservedScriptName(location.fileName) || files.SameFile(script, location.gameConfig)
-        || files.SameFile(script, location.tempFile))
+    const std::filesystem::path target = files.ResolveLinks(script);
+    const std::filesystem::path configTemp =
+        files.ResolveLinks(location.gameConfig).parent_path() / std::string(kGameConfigTempName);
+    if (IsReservedScriptName(location.fileName) || IsReservedScriptName(LocateScript(target).fileName)
+        || files.SameFile(target, location.gameConfig) || files.SameFile(target, location.tempFile)
+        || files.SameFile(target, configTemp))
         return {ScriptWriteStatus::ReservedName};
     if (const FileNameProblem problem = CheckScriptFileName(script); problem != FileNameProblem::None) {
         ScriptWriteResult result{ScriptWriteStatus::UnusableFileName};
@@ -93,18 +80,11 @@ ScriptWriteResult WriteScript(const std::filesystem::path& script, const std::ve
         return {ScriptWriteStatus::ConversionFailed, text.failedFrame};
     if (text.refusedFrame != 0)
         return {ScriptWriteStatus::FrameRefused, text.refusedFrame, text.refusedName, text.refusal};
-    const bool replacing = files.Exists(script);
-    if (replacing && !files.IsWritableFile(script))
+    if (files.Exists(target) && !files.IsWritableFile(target))
         return {ScriptWriteStatus::NotWritable};
 
-    const std::filesystem::path temporary = TemporaryBeside(script, files);
-    const bool written = files.WriteAll(temporary, text.bytes)
-                         && (!replacing || files.CopyPermissions(script, temporary))
-                         && files.Replace(temporary, script);
-    if (!written) {
-        files.Remove(temporary);
+    if (ReplaceFile(target, text.bytes, files) != ReplaceStatus::Replaced)
         return {ScriptWriteStatus::WriteFailed};
-    }
     return {};
 }
 

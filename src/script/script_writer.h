@@ -35,7 +35,8 @@ enum class ScriptWriteStatus {
     UnusableFileName, // the bind line could not carry the file name; nothing written
     FrameRefused,     // a frame the game would not run as it stands; nothing written
     NotWritable,      // the existing script may not be replaced
-    WriteFailed,      // the new script could not be written or put in place
+    WriteFailed,      // the new script could not be written or put in place (or given the
+                      // existing script's owner and group)
 };
 
 struct ScriptWriteResult {
@@ -49,7 +50,9 @@ struct ScriptWriteResult {
 
 // Writes beside the script and replaces it in one step, so a failure leaves
 // the previous script as it was and no temporary file behind. Nothing is
-// written when the game could not run the script as the editor shows it.
+// written when the game could not run the script as the editor shows it. A
+// script that is a symbolic link stays one: the file it leads to is
+// replaced, in its own directory.
 ScriptWriteResult WriteScript(const std::filesystem::path& script, const std::vector<AnimationFrame>& frames,
                               const FileSystem& files = RealFileSystem());
 

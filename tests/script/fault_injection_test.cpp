@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <optional>
 
@@ -16,6 +17,7 @@
 #include "script/script_reader.h"
 #include "script/script_writer.h"
 #include "script/text_lines.h"
+#include "script/watched_disk.h"
 #include "test_support.h"
 
 namespace tavrimo {
@@ -44,63 +46,28 @@ std::vector<std::string> FileNames(const fs::path& directory)
     return names;
 }
 
-// The real disk, except for one operation that fails. A failing WriteAll
-// writes the first half of its bytes before it gives up, and a disk that
-// fills up writes what still fits.
-class FaultyDisk final : public FileSystem {
-public:
-    enum class Fault {
-        None,
-        ScriptWrite,
-        ScriptCopyPermissions,
-        ScriptReplace,
-        ConfigWrite,
-        ConfigCopyPermissions,
-        ConfigReplace,
-    };
+using test::Step;
+using test::StepTaken;
+using test::WatchedDisk;
 
-    explicit FaultyDisk(Fault fault, std::optional<std::size_t> spaceLeft = std::nullopt)
-        : fault_(fault), spaceLeft_(spaceLeft)
-    {
-    }
+bool IsConfigStep(const fs::path& path)
+{
+    return path.filename() == kGameConfigTempName || path.filename() == kGameConfigName;
+}
 
-    std::optional<std::string> ReadAll(const fs::path& path) const override { return disk_.ReadAll(path); }
-    bool WriteAll(const fs::path& path, std::string_view bytes) const override
-    {
-        if (spaceLeft_) {
-            const std::size_t fits = std::min(*spaceLeft_, bytes.size());
-            *spaceLeft_ -= fits;
-            return disk_.WriteAll(path, bytes.substr(0, fits)) && fits == bytes.size();
-        }
-        if (fault_ == (IsConfigTemp(path) ? Fault::ConfigWrite : Fault::ScriptWrite)) {
-            disk_.WriteAll(path, bytes.substr(0, bytes.size() / 2));
-            return false;
-        }
-        return disk_.WriteAll(path, bytes);
-    }
-    bool Exists(const fs::path& path) const override { return disk_.Exists(path); }
-    bool IsWritableFile(const fs::path& path) const override { return disk_.IsWritableFile(path); }
-    bool CopyPermissions(const fs::path& from, const fs::path& to) const override
-    {
-        if (fault_ == (IsConfigTemp(to) ? Fault::ConfigCopyPermissions : Fault::ScriptCopyPermissions))
-            return false;
-        return disk_.CopyPermissions(from, to);
-    }
-    bool Replace(const fs::path& from, const fs::path& to) const override
-    {
-        if (fault_ == (IsConfigTemp(from) ? Fault::ConfigReplace : Fault::ScriptReplace))
-            return false;
-        return disk_.Replace(from, to);
-    }
-    bool Remove(const fs::path& path) const override { return disk_.Remove(path); }
-
-private:
-    static bool IsConfigTemp(const fs::path& path) { return path.filename() == kGameConfigTempName; }
-
-    const FileSystem& disk_ = RealFileSystem();
-    Fault fault_;
-    mutable std::optional<std::size_t> spaceLeft_;
+// The real disk, except for one step that fails: a step of the script's
+// save or of the configuration's update.
+struct Fault {
+    Step step;
+    bool config;
 };
+
+void MakeFail(WatchedDisk& disk, Fault fault)
+{
+    disk.beforeStep = [fault](Step step, const fs::path& path) {
+        return !(step == fault.step && IsConfigStep(path) == fault.config);
+    };
+}
 
 // The game's main directory with a configuration and a script saved before.
 class GameDirectory : public ::testing::Test {
@@ -113,16 +80,17 @@ protected:
 
     fs::path Script() const { return dir_ / "wave.cfg"; }
     fs::path Config() const { return dir_ / "wolfconfig_mp.cfg"; }
+    fs::path Temp() const { return dir_ / "wonfconfig_mp_tvm.cfg"; }
     std::string NewScript() const { return BuildScript(frames_).bytes; }
     std::string NewConfig() const { return RewriteGameConfig(original_, "F3", "wave.cfg"); }
 
-    // Each file is either as it was or entirely the new one, matching the status.
+    // Each file is either as it was or entirely the new one, matching the
+    // status, and no temporary file is left.
     void ExpectOutcome(const ScriptWriteResult& script, const GameConfigResult& config) const
     {
         EXPECT_EQ(test::ReadBytes(Script()), script.ok() ? NewScript() : std::string(kPreviousScript));
         EXPECT_EQ(test::ReadBytes(Config()), config.ok() ? NewConfig() : original_);
-        for (const std::string& name : FileNames(dir_.path()))
-            EXPECT_FALSE(name.starts_with(".")) << "a temporary script file was left: " << name;
+        EXPECT_EQ(FileNames(dir_.path()), (std::vector<std::string>{"wave.cfg", "wolfconfig_mp.cfg"}));
     }
 
     // A later save on a sound disk is not disturbed by what a failed one left.
@@ -142,7 +110,7 @@ protected:
 
 struct FaultCase {
     const char* label;
-    FaultyDisk::Fault fault;
+    Fault fault;
     ScriptWriteStatus script;
     GameConfigStatus config;
     friend void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.label; }
@@ -152,7 +120,8 @@ class SaveFaultTest : public GameDirectory, public ::testing::WithParamInterface
 
 TEST_P(SaveFaultTest, failsWithItsStatusAndKeepsThePlayersFiles)
 {
-    const FaultyDisk disk(GetParam().fault);
+    WatchedDisk disk;
+    MakeFail(disk, GetParam().fault);
     const ScriptWriteResult script = WriteScript(Script(), frames_, disk);
     const GameConfigResult config = UpdateGameConfig(Script(), "F3", disk);
     EXPECT_EQ(script.status, GetParam().script);
@@ -161,22 +130,32 @@ TEST_P(SaveFaultTest, failsWithItsStatusAndKeepsThePlayersFiles)
     ExpectASoundSaveRecovers();
 }
 
-using Fault = FaultyDisk::Fault;
+constexpr bool kScript = false;
+constexpr bool kConfig = true;
+using Saved = ScriptWriteStatus;
+using Bound = GameConfigStatus;
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, SaveFaultTest,
     ::testing::Values(
-        FaultCase{"scriptWriteStopsHalfWay", Fault::ScriptWrite, ScriptWriteStatus::WriteFailed,
-                  GameConfigStatus::Updated},
-        FaultCase{"scriptPermissionsNotCopied", Fault::ScriptCopyPermissions, ScriptWriteStatus::WriteFailed,
-                  GameConfigStatus::Updated},
-        FaultCase{"scriptNotPutInPlace", Fault::ScriptReplace, ScriptWriteStatus::WriteFailed,
-                  GameConfigStatus::Updated},
-        FaultCase{"configTemporaryWriteStopsHalfWay", Fault::ConfigWrite, ScriptWriteStatus::Written,
-                  GameConfigStatus::TempFileFailed},
-        FaultCase{"configPermissionsNotCopied", Fault::ConfigCopyPermissions, ScriptWriteStatus::Written,
-                  GameConfigStatus::ReplaceFailed},
-        FaultCase{"configNotPutInPlace", Fault::ConfigReplace, ScriptWriteStatus::Written,
-                  GameConfigStatus::ReplaceFailed}),
+        FaultCase{"scriptNotCreated", {Step::Create, kScript}, Saved::WriteFailed, Bound::Updated},
+        FaultCase{"scriptNotWritten", {Step::Write, kScript}, Saved::WriteFailed, Bound::Updated},
+        FaultCase{"scriptOwnerNotKept", {Step::TakeOwner, kScript}, Saved::WriteFailed, Bound::Updated},
+        FaultCase{"scriptPermissionsNotKept", {Step::TakePermissions, kScript}, Saved::WriteFailed, Bound::Updated},
+        FaultCase{"scriptNotFlushed", {Step::Flush, kScript}, Saved::WriteFailed, Bound::Updated},
+        FaultCase{"scriptNotPutInPlace", {Step::RenameOver, kScript}, Saved::WriteFailed, Bound::Updated},
+        FaultCase{"configTemporaryNotCreated", {Step::Create, kConfig}, Saved::Written, Bound::TempFileFailed},
+        FaultCase{"configUnreadableOnceLocked", {Step::Read, kConfig}, Saved::Written, Bound::NoGameConfig},
+        FaultCase{"configTemporaryNotWritten", {Step::Write, kConfig}, Saved::Written, Bound::TempFileFailed},
+        FaultCase{"configOwnerNotKept", {Step::TakeOwner, kConfig}, Saved::Written, Bound::OwnerNotKept},
+        FaultCase{"configPermissionsNotKept", {Step::TakePermissions, kConfig}, Saved::Written,
+                  Bound::ReplaceFailed},
+        FaultCase{"configTemporaryNotFlushed", {Step::Flush, kConfig}, Saved::Written, Bound::TempFileFailed},
+        FaultCase{"configNotPutInPlace", {Step::RenameOver, kConfig}, Saved::Written, Bound::ReplaceFailed},
+        // The new files are in place by then; the rename may just not
+        // outlast a power cut on a file system that cannot flush a directory.
+        FaultCase{"scriptDirectoryNotFlushed", {Step::FlushDirectory, kScript}, Saved::Written, Bound::Updated},
+        FaultCase{"configDirectoryNotFlushed", {Step::FlushDirectory, kConfig}, Saved::Written, Bound::Updated}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // The disk fills up at every point of a save, a few hundred bytes apart.
@@ -185,7 +164,8 @@ TEST_F(GameDirectory, diskFillingUpAnywhereLeavesEachFileOldOrNew)
     const std::size_t needed = NewScript().size() + NewConfig().size();
     for (std::size_t space = 0; space <= needed; space += std::max<std::size_t>(needed / 64, 1)) {
         SCOPED_TRACE("space left: " + std::to_string(space));
-        const FaultyDisk disk(Fault::None, space);
+        WatchedDisk disk;
+        disk.spaceLeft = space;
         const ScriptWriteResult script = WriteScript(Script(), frames_, disk);
         const GameConfigResult config = UpdateGameConfig(Script(), "F3", disk);
         EXPECT_EQ(script.ok(), space >= NewScript().size());
@@ -198,6 +178,105 @@ TEST_F(GameDirectory, diskFillingUpAnywhereLeavesEachFileOldOrNew)
         test::WriteBytes(Config(), original_);
     }
 }
+
+// Each file reaches the disk before it takes the old one's place, and the
+// rename reaches it after; the configuration is read only once the
+// temporary name is held, and looked at again just before the rename.
+TEST_F(GameDirectory, newFilesAreFlushedBeforeTheRenameAndTheDirectoryAfter)
+{
+    WatchedDisk disk;
+    ASSERT_TRUE(WriteScript(Script(), frames_, disk).ok());
+    ASSERT_EQ(disk.steps.size(), 7u);
+    const fs::path scriptTemp = disk.steps[0].file;
+    EXPECT_TRUE(scriptTemp.filename().string().starts_with(".wave.cfg.")) << scriptTemp;
+    EXPECT_EQ(disk.steps, (std::vector<StepTaken>{{Step::Create, scriptTemp},
+                                                  {Step::Write, scriptTemp},
+                                                  {Step::TakeOwner, scriptTemp},
+                                                  {Step::TakePermissions, scriptTemp},
+                                                  {Step::Flush, scriptTemp},
+                                                  {Step::RenameOver, scriptTemp},
+                                                  {Step::FlushDirectory, scriptTemp}}));
+
+    disk.steps.clear();
+    ASSERT_TRUE(UpdateGameConfig(Script(), "F3", disk).ok());
+    EXPECT_EQ(disk.steps, (std::vector<StepTaken>{{Step::Create, Temp()},
+                                                  {Step::Read, Config()},
+                                                  {Step::Write, Temp()},
+                                                  {Step::TakeOwner, Temp()},
+                                                  {Step::TakePermissions, Temp()},
+                                                  {Step::Flush, Temp()},
+                                                  {Step::Stamp, Config()},
+                                                  {Step::RenameOver, Temp()},
+                                                  {Step::FlushDirectory, Temp()}}));
+}
+
+// Something else (the game, another editor) rewrites the configuration while
+// it is being updated, just before the rename. The update starts over from
+// the new content once; a second rewrite refuses it. Either way nothing the
+// other writer wrote is lost.
+struct RewriteCase {
+    const char* label;
+    int rewrites;  // how many updates of the configuration see a rewrite
+    bool renamed;  // written beside and renamed over, rather than in place
+    bool sameSize;
+    GameConfigStatus status;
+    friend void PrintTo(const RewriteCase& c, std::ostream* out) { *out << c.label; }
+};
+
+class RewrittenMeanwhileTest : public GameDirectory, public ::testing::WithParamInterface<RewriteCase> {
+protected:
+    // The other writer's content, different each time.
+    std::string Rewritten(int count) const
+    {
+        std::string text = original_;
+        if (GetParam().sameSize)
+            text.replace(0, 4, "//" + std::to_string(count % 10) + " ");
+        else
+            text += "seta other_writer \"" + std::to_string(count) + "\"\r\n";
+        return text;
+    }
+
+    void Rewrite(int count)
+    {
+        const std::string text = Rewritten(count);
+        if (GetParam().renamed) {
+            test::WriteBytes(dir_ / "other.tmp", text);
+            fs::rename(dir_ / "other.tmp", Config());
+            return;
+        }
+        const auto before = fs::last_write_time(Config());
+        test::WriteBytes(Config(), text);
+        // A later write, even when the clock has not moved on since the read.
+        fs::last_write_time(Config(), before + std::chrono::seconds(1));
+    }
+};
+
+TEST_P(RewrittenMeanwhileTest, startsOverOnceThenRefusesLosingNothing)
+{
+    WatchedDisk disk;
+    int rewrites = 0;
+    disk.beforeStep = [&](Step step, const fs::path&) {
+        if (step == Step::Stamp && rewrites < GetParam().rewrites)
+            Rewrite(++rewrites);
+        return true;
+    };
+    const GameConfigResult result = UpdateGameConfig(Script(), "F3", disk);
+    EXPECT_EQ(result.status, GetParam().status);
+    const std::string last = Rewritten(rewrites);
+    EXPECT_EQ(test::ReadBytes(Config()), result.ok() ? RewriteGameConfig(last, "F3", "wave.cfg") : last);
+    EXPECT_EQ(FileNames(dir_.path()), (std::vector<std::string>{"wave.cfg", "wolfconfig_mp.cfg"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RewrittenMeanwhileTest,
+    ::testing::Values(RewriteCase{"renamedOverOnce", 1, true, false, GameConfigStatus::Updated},
+                      RewriteCase{"writtenInPlaceOnce", 1, false, false, GameConfigStatus::Updated},
+                      RewriteCase{"writtenInPlaceToTheSameSizeOnce", 1, false, true, GameConfigStatus::Updated},
+                      RewriteCase{"renamedOverTwice", 2, true, false, GameConfigStatus::ChangedMeanwhile},
+                      RewriteCase{"writtenInPlaceTwice", 2, false, false, GameConfigStatus::ChangedMeanwhile},
+                      RewriteCase{"writtenInPlaceToTheSameSizeTwice", 2, false, true,
+                                  GameConfigStatus::ChangedMeanwhile}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(GameDirectory, readOnlyScriptIsNotReplaced)
 {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <set>
 #include <string>
@@ -275,9 +276,9 @@ TEST(RealFileSystemReplace, replacesAnExistingFileWithoutAMomentWithoutIt)
     bool failed = false;
     // At least 200 replacements, and enough that the watcher looked throughout.
     while (!failed && (replaced < 200 || looks < 2000)) {
-        const fs::path next = dir / ("next-" + std::to_string(replaced + 1));
-        WriteBytes(next, std::to_string(replaced + 1));
-        failed = !RealFileSystem().Replace(next, target);
+        CreatedFile next = RealFileSystem().CreateNew(dir / ("next-" + std::to_string(replaced + 1)), target);
+        failed = !next.file || !next.file->Write(std::to_string(replaced + 1)) || !next.file->Flush()
+                 || !next.file->RenameOver(target);
         if (!failed)
             ++replaced;
     }
@@ -288,6 +289,68 @@ TEST(RealFileSystemReplace, replacesAnExistingFileWithoutAMomentWithoutIt)
     EXPECT_EQ(missing, 0) << "in " << looks << " looks during " << replaced << " replacements";
     EXPECT_EQ(ReadBytes(target), std::to_string(replaced));
     EXPECT_EQ(FileNamesIn(dir.path()), std::set<std::wstring>{L"wolfconfig_mp.cfg"});
+}
+
+// --- Exclusive creation, owners and links ------------------------------------------
+// The new file is opened without letting others delete or rename it: until
+// it is renamed or closed, no other save can take its name, and that is the
+// lock that keeps two saves of the configuration apart (POSIX systems lock
+// the directory instead).
+
+TEST_F(GameDirectoryTest, temporaryFileBeingWrittenCannotBeTakenByAnyoneElse)
+{
+    const fs::path gameDir = MakeGameDir(u8"Main");
+    const fs::path config = gameDir / L"wolfconfig_mp.cfg";
+    const fs::path temp = gameDir / L"wonfconfig_mp_tvm.cfg";
+    WriteBytes(config, "seta a 1\r\n");
+    CreatedFile held = RealFileSystem().CreateLocked(temp, config, std::chrono::milliseconds(0));
+    ASSERT_EQ(held.status, CreateStatus::Created);
+    EXPECT_FALSE(DeleteFileW(temp.c_str()));
+    EXPECT_FALSE(MoveFileExW(temp.c_str(), (gameDir / L"elsewhere.cfg").c_str(), 0));
+    EXPECT_EQ(RealFileSystem().CreateNew(temp, config).status, CreateStatus::Exists);
+    EXPECT_EQ(RealFileSystem().CreateLocked(temp, config, std::chrono::milliseconds(50)).status, CreateStatus::Busy);
+
+    // Once in the configuration's place it opens as any file does: the save
+    // lets it go as it renames it.
+    ASSERT_TRUE(held.file->Write("seta b 2\r\n") && held.file->RenameOver(config));
+    EXPECT_EQ(ReadBytes(config), "seta b 2\r\n");
+    EXPECT_TRUE(RealFileSystem().IsWritableFile(config));
+    held.file.reset();
+    EXPECT_EQ(FileNamesIn(gameDir), std::set<std::wstring>{L"wolfconfig_mp.cfg"});
+}
+
+// Windows keeps no owner and group that a save could take from the game: the
+// new file gets the permissions its directory hands down, and the saving
+// user owns it. Its one permission bit, read-only, is off on any file that
+// may be replaced, and a read-only file is refused (above).
+TEST_F(GameDirectoryTest, savedConfigurationIsAnOrdinaryFileOfTheSavingUser)
+{
+    const fs::path gameDir = MakeGameDir(u8"Main");
+    const fs::path config = gameDir / L"wolfconfig_mp.cfg";
+    WriteBytes(config, "seta a 1\r\n");
+    ASSERT_TRUE(UpdateGameConfig(gameDir / L"wave.cfg", "F3").ok());
+    const DWORD attributes = GetFileAttributesW(config.c_str());
+    EXPECT_EQ(attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY), 0u);
+}
+
+// Creating a symbolic link on Windows takes administrator rights or the
+// developer mode; where it works, the file the link leads to is replaced
+// and the link stays a link, as on POSIX systems.
+TEST_F(GameDirectoryTest, configurationLinkIsFollowedWhereWindowsAllowsLinks)
+{
+    const fs::path gameDir = MakeGameDir(u8"Main");
+    const fs::path real = MakeGameDir(u8"dotfiles") / L"wolfconfig_mp.cfg";
+    WriteBytes(real, "seta a 1\r\n");
+    const fs::path link = gameDir / L"wolfconfig_mp.cfg";
+    // Wine says yes and makes nothing.
+    const bool made = CreateSymbolicLinkW(link.c_str(), real.c_str(), SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE);
+    const DWORD attributes = GetFileAttributesW(link.c_str());
+    if (!made || attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
+        GTEST_SKIP() << "no symbolic link could be made here";
+    ASSERT_TRUE(UpdateGameConfig(gameDir / L"wave.cfg", "F3").ok());
+    EXPECT_EQ(ReadBytes(real), "seta a 1\r\nbind F3 \"exec wave.cfg\"\r\n");
+    EXPECT_NE(GetFileAttributesW(link.c_str()) & FILE_ATTRIBUTE_REPARSE_POINT, 0u) << "the link stays a link";
+    EXPECT_EQ(FileNamesIn(real.parent_path()), std::set<std::wstring>{L"wolfconfig_mp.cfg"});
 }
 
 }  // namespace
