@@ -260,6 +260,7 @@ CreatedFile CreateNew(const fs::path& path, const fs::path&)
 CreatedFile CreateLocked(const fs::path& path, const fs::path&, std::chrono::milliseconds wait)
 {
     const auto deadline = std::chrono::steady_clock::now() + wait;
+    int removed = 0;
     for (;;) {
         Creation attempt = CreateExclusive(path);
         if (attempt.created.status == CreateStatus::Created)
@@ -271,7 +272,8 @@ CreatedFile CreateLocked(const fs::path& path, const fs::path&, std::chrono::mil
                     && SomethingHasTheName(path);
         if (attempt.created.status == CreateStatus::Exists) {
             const Removal removal = RemoveLeftOver(path);
-            if (removal == Removal::Removed)
+            // Something that comes back each time it is removed is waited for no longer than a holder.
+            if (removal == Removal::Removed && (++removed == 1 || std::chrono::steady_clock::now() < deadline))
                 continue;
             if (removal == Removal::Refused)
                 return {CreateStatus::Failed, nullptr};

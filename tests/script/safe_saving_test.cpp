@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
-#include <latch>
 #include <thread>
 
 #ifndef _WIN32
@@ -76,10 +76,13 @@ TEST_P(ConcurrentSaveTest, neverLosesTheOthersBinding)
     int refused = 0;
     for (int round = 1; round <= GetParam().rounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        std::latch start(2);
+        // Both start together: each waits until the other is there too.
+        std::atomic<int> arrived{0};
         GameConfigResult first, second;
         auto save = [&](GameConfigResult& result, const char* script, const char* key) {
-            start.arrive_and_wait();
+            ++arrived;
+            while (arrived < 2)
+                std::this_thread::yield();
             result = UpdateGameConfig(dir / script, key);
         };
         {
