@@ -114,6 +114,30 @@ QString FileNameRefusal(const QString& file, FileNameProblem problem)
         .arg(QFileInfo(file).fileName(), what);
 }
 
+// The one sentence the player knows this failure by, and why, where the
+// player can do something about it.
+QString ConfigurationNotUpdated(GameConfigStatus status)
+{
+    QString text = QStringLiteral("Could not update the WolfConfig_mp.cfg file.");
+    switch (status) {
+    case GameConfigStatus::Busy:
+        text += QObject::tr("\nAnother save of it was still going on, and this one changed nothing. "
+                            "Save again in a moment.");
+        break;
+    case GameConfigStatus::ChangedMeanwhile:
+        text += QObject::tr("\nAnother program (the game, perhaps) kept rewriting it meanwhile, so the key was "
+                            "not bound; the file is as that program left it. Save again once it has finished.");
+        break;
+    case GameConfigStatus::OwnerNotKept:
+        text += QObject::tr("\nIt belongs to another user, and an updated copy could not be given back to them: "
+                            "the game could no longer write it. Nothing was changed.");
+        break;
+    default:
+        break;
+    }
+    return text;
+}
+
 }  // namespace
 
 QString AskScriptToSave(CommonDialog& dialog)
@@ -134,9 +158,15 @@ QString AskScriptToOpen(CommonDialog& dialog)
 
 bool WriteScriptFile(QWidget* owner, const QString& file, const std::vector<AnimationFrame>& frames)
 {
+    return WriteScriptFile(owner, file, frames, RealFileSystem());
+}
+
+bool WriteScriptFile(QWidget* owner, const QString& file, const std::vector<AnimationFrame>& frames,
+                     const FileSystem& files)
+{
     if (file.isEmpty())
         return false;
-    const ScriptWriteResult result = WriteScript(ToPath(file), frames);
+    const ScriptWriteResult result = WriteScript(ToPath(file), frames, files);
     switch (result.status) {
     case ScriptWriteStatus::Written:
         return true;
@@ -164,11 +194,20 @@ bool WriteScriptFile(QWidget* owner, const QString& file, const std::vector<Anim
     case ScriptWriteStatus::WriteFailed:
         Tell(owner, QObject::tr("Could not write the script file. Nothing was saved."));
         return false;
+    case ScriptWriteStatus::OwnerNotKept:
+        Tell(owner, QObject::tr("Could not write the script file: it belongs to another user, and a new copy "
+                                "could not be given back to them. Nothing was saved."));
+        return false;
     }
     return false;
 }
 
 bool BindScript(QWidget* owner, const QString& file, const QString& activationKey)
+{
+    return BindScript(owner, file, activationKey, RealFileSystem());
+}
+
+bool BindScript(QWidget* owner, const QString& file, const QString& activationKey, const FileSystem& files)
 {
     if (file.isEmpty())
         return false;
@@ -180,10 +219,10 @@ bool BindScript(QWidget* owner, const QString& file, const QString& activationKe
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QApplication::processEvents();
-    const GameConfigResult result = UpdateGameConfig(ToPath(file), key);
+    const GameConfigResult result = UpdateGameConfig(ToPath(file), key, files);
     QApplication::restoreOverrideCursor();
     if (!result.ok())
-        Tell(owner, QStringLiteral("Could not update the WolfConfig_mp.cfg file."));
+        Tell(owner, ConfigurationNotUpdated(result.status));
     return result.ok();
 }
 

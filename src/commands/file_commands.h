@@ -13,6 +13,7 @@ class QWidget;
 namespace tavrimo {
 
 class CommonDialog;
+class FileSystem;
 class ScriptSink;
 struct AnimationFrame;
 
@@ -28,6 +29,11 @@ bool WriteScriptFile(QWidget* owner, const QString& file, const std::vector<Anim
 // it. False when the configuration was not updated, after saying why; an
 // empty `file` does nothing and says nothing.
 bool BindScript(QWidget* owner, const QString& file, const QString& activationKey);
+
+// The same on `files` instead of the disk itself.
+bool WriteScriptFile(QWidget* owner, const QString& file, const std::vector<AnimationFrame>& frames,
+                     const FileSystem& files);
+bool BindScript(QWidget* owner, const QString& file, const QString& activationKey, const FileSystem& files);
 
 // Replays the script `file` into `sink`. `startOver` empties the editor before
 // the replay, and again after a replay that fails, which then says "Could not

@@ -83,9 +83,14 @@ ScriptWriteResult WriteScript(const std::filesystem::path& script, const std::ve
     if (files.Exists(target) && !files.IsWritableFile(target))
         return {ScriptWriteStatus::NotWritable};
 
-    if (ReplaceFile(target, text.bytes, files) != ReplaceStatus::Replaced)
+    switch (ReplaceFile(target, text.bytes, files)) {
+    case ReplaceStatus::Replaced:
+        return {};
+    case ReplaceStatus::OwnerNotKept:
+        return {ScriptWriteStatus::OwnerNotKept};
+    default:
         return {ScriptWriteStatus::WriteFailed};
-    return {};
+    }
 }
 
 }  // namespace tavrimo

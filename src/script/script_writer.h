@@ -35,8 +35,9 @@ enum class ScriptWriteStatus {
     UnusableFileName, // the bind line could not carry the file name; nothing written
     FrameRefused,     // a frame the game would not run as it stands; nothing written
     NotWritable,      // the existing script may not be replaced
-    WriteFailed,      // the new script could not be written or put in place (or given the
-                      // existing script's owner and group)
+    WriteFailed,      // the new script could not be written or put in place
+    OwnerNotKept,     // the existing script belongs to a user or group that this user cannot give
+                      // a new script to; nothing written
 };
 
 struct ScriptWriteResult {

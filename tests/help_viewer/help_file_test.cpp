@@ -374,6 +374,9 @@ void HelpFileTest::shippedHelpFileCoversThePlayersQuestions_data()
     QTest::newRow("script") << "script format" << QStringList{"set name ^1T^7avrimo", "wait 10"};
     QTest::newRow("config message")
         << "Could not update the WolfConfig_mp.cfg file." << QStringList{"\"Could not update the WolfConfig_mp.cfg file.\"", "read-only"};
+    QTest::newRow("two saves at once")
+        << "another save" << QStringList{"Another save of it was still going on", "Another program kept rewriting it",
+                                         "It belongs to another user"};
     QTest::newRow("activation key")
         << "activation key" << QStringList{"F3", "bind F3 \"exec wave.cfg\"", "old key stays bound", "empty key"};
     QTest::newRow("opening") << "Open" << QStringList{"Could not read file.", "100 frames", "any text file"};

@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FaultCase{"scriptNotCreated", {Step::Create, kScript}, Saved::WriteFailed, Bound::Updated},
         FaultCase{"scriptNotWritten", {Step::Write, kScript}, Saved::WriteFailed, Bound::Updated},
-        FaultCase{"scriptOwnerNotKept", {Step::TakeOwner, kScript}, Saved::WriteFailed, Bound::Updated},
+        FaultCase{"scriptOwnerNotKept", {Step::TakeOwner, kScript}, Saved::OwnerNotKept, Bound::Updated},
         FaultCase{"scriptPermissionsNotKept", {Step::TakePermissions, kScript}, Saved::WriteFailed, Bound::Updated},
         FaultCase{"scriptNotFlushed", {Step::Flush, kScript}, Saved::WriteFailed, Bound::Updated},
         FaultCase{"scriptNotPutInPlace", {Step::RenameOver, kScript}, Saved::WriteFailed, Bound::Updated},

@@ -475,7 +475,7 @@ TEST(GroupSharedGameDirectory, otherUsersFilesAreRefusedUnchanged)
     const std::string script = ReadBytes(dir / "wave.cfg");
     ASSERT_TRUE(RealFileSystem().IsWritableFile(dir / "wolfconfig_mp.cfg")) << "meant to be writable by the group";
 
-    EXPECT_EQ(WriteScript(dir / "wave.cfg", Frames("10")).status, ScriptWriteStatus::WriteFailed);
+    EXPECT_EQ(WriteScript(dir / "wave.cfg", Frames("10")).status, ScriptWriteStatus::OwnerNotKept);
     EXPECT_EQ(UpdateGameConfig(dir / "wave.cfg", "F3").status, GameConfigStatus::OwnerNotKept);
     EXPECT_EQ(ReadBytes(dir / "wolfconfig_mp.cfg"), config);
     EXPECT_EQ(ReadBytes(dir / "wave.cfg"), script);
