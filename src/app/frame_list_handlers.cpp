@@ -1,6 +1,6 @@
 // The frame list: Add, Change, Remove, picking and New. Each changes the
-// stored frames, has the frame-list view show the change, updates the
-// script's hint and wakes the preview.
+// stored frames, has the frame-list view show the change and updates the
+// script's hint; the preview hears of the change from the frame list itself.
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -30,7 +30,6 @@ bool frmMain::AddFrame()
     frameList_->append(frame);
     rtName->setFocus();
     updateScriptHint();
-    wakePreview();
     return true;
 }
 
@@ -43,7 +42,6 @@ void frmMain::changeButton_Click()
     frames_.changeSelected(frame);
     frameList_->replace(line, frame);
     updateScriptHint();
-    wakePreview();
 }
 
 void frmMain::removeButton_Click()
@@ -54,7 +52,6 @@ void frmMain::removeButton_Click()
     frames_.removeSelected();
     frameList_->remove(line);
     updateScriptHint();
-    wakePreview();
 }
 
 void frmMain::rtList_Click()
@@ -102,11 +99,7 @@ void frmMain::mnuFileNew_Click()
     frameList_->clear();
     enableFrameButtons(false);
     rtName->setColouredText({}, kBlack);
-    rtShow->clear();
-    shownNameRtf_.clear();
-    preview_.restart();
     updateScriptHint();
-    wakePreview();
 }
 
 // The name box's whole content as a name document and the delay box's text.

@@ -41,7 +41,11 @@ QString FrameHintNote(const AnimationFrame& frame)
 
 void frmMain::updateNameHint()
 {
-    QStringList sentences = FrameSentences(editedFrame());
+    // An empty box is a name not yet begun, not one the game would refuse.
+    const AnimationFrame frame = editedFrame();
+    QStringList sentences = rtName->TextLength() == 0 ? QStringList() : NameSentences(frame.nameRtf);
+    if (const std::string note = GameDelayNote(frame.delayText); !note.empty())
+        sentences << ToQString(note);
     if (!scriptSizeNote_.isEmpty())
         sentences << scriptSizeNote_;
     statusText->setText(sentences.isEmpty() ? QStringLiteral("Status") : sentences.constFirst());

@@ -15,6 +15,7 @@
 #include <QToolBar>
 
 #include "app/colour_button.h"
+#include "app/elided_label.h"
 #include "app/frame_list_view.h"
 #include "app/rich_text_box.h"
 #include "app/window_settings.h"
@@ -178,6 +179,7 @@ void frmMain::createControls()
     connect(rtName, &QTextEdit::textChanged, this, &frmMain::updateNameHint);
     connect(rtDelay, &QTextEdit::textChanged, this, &frmMain::updateNameHint);
     frameList_ = std::make_unique<FrameListView>(rtList, delayList);
+    frames_.setListener([this](const FrameListChange& change) { followFrameList(change); });
 
     // Ctrl+C and Ctrl+N belong to the window even while a text box has the
     // focus: the boxes would otherwise take Ctrl+C for their own copy.
@@ -224,7 +226,8 @@ void frmMain::createStatusBar()
     sbStatusBar = Named(new QStatusBar(this), "sbStatusBar");
     sbStatusBar->setSizeGripEnabled(false);
     sbStatusBar->setFixedHeight(TwipsToPixels(270, this));
-    statusText = Named(new QLabel(QStringLiteral("Status")), "statusText");
+    // Hints are sentences: cut after a whole word, whole in the tooltip.
+    statusText = Named(new ElidedLabel(QStringLiteral("Status")), "statusText");
     statusText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusDate = Named(new QLabel, "statusDate");
     statusTime = Named(new QLabel, "statusTime");

@@ -16,7 +16,8 @@
 // so the menu, the toolbar, start-up and the tests run the same code; the
 // controls are private and found by their objectNames. A handler updates the
 // model, then has the FrameListView (frame_list_view.h) show the change or
-// hands the state to commands/, and wakes the preview. The bodies by subject:
+// hands the state to commands/. The FrameList reports every edit to the
+// preview, which follows it at once, whatever made it. The bodies by subject:
 // main_window.cpp (layout, lifetime), frame_list_handlers.cpp,
 // name_editing.cpp, preview_handlers.cpp, game_hints.cpp, menus.cpp and
 // command_handlers.cpp.
@@ -148,7 +149,7 @@ private:
     void enableFrameButtons(bool enabled);
 
     void ApplyColour(const PaletteColour& colour);  // name_editing.cpp
-    void wakePreview();                             // preview_handlers.cpp
+    void followFrameList(const FrameListChange& change);  // preview_handlers.cpp
     void updateNameHint();                          // game_hints.cpp
     void updateScriptHint();                        // game_hints.cpp: after the list changed
 

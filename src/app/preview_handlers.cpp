@@ -1,5 +1,6 @@
 // The preview plays the frame list in rtShow. It sleeps while there is
-// nothing to show; a change of the list wakes it.
+// nothing to show, and follows every edit of the list at once: the frame
+// list reports each one here, whichever command made it.
 
 #include <QTimer>
 
@@ -25,10 +26,20 @@ void frmMain::nameTimer_Timer()
     nameTimer->start(step->intervalMs);  // restarts the count: the frame stays this long
 }
 
-void frmMain::wakePreview()
+void frmMain::followFrameList(const FrameListChange& change)
 {
-    if (!nameTimer->isActive())
-        nameTimer->start(1);
+    switch (preview_.follow(change, frames_.frameCount())) {
+    case Preview::Follow::Keep:
+        break;
+    case Preview::Follow::ShowNow:
+        nameTimer_Timer();  // whatever interval was running
+        break;
+    case Preview::Follow::Blank:
+        nameTimer->stop();
+        rtShow->clear();
+        shownNameRtf_.clear();
+        break;
+    }
 }
 
 }  // namespace tavrimo

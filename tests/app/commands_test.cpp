@@ -133,6 +133,7 @@ private slots:
     void save_refusesWhatTheGameCannotRun();
     void open_failuresLeaveTheEditorEmpty_data();
     void open_failuresLeaveTheEditorEmpty();
+    void open_previewShowsTheFirstFrameAtOnce();
     void copy_putsTheCodedNameOnTheClipboard();
     void copy_failureIsReportedFromTheMenuOnly();
     void menus_data();
@@ -364,6 +365,22 @@ void CommandsTest::open_failuresLeaveTheEditorEmpty()
     QCOMPARE(test::ListLines(window()), QStringList{QString()});
     QCOMPARE(window().currentFile(), Q(script));
     QCOMPARE(watcher.messages, reported ? QStringList{"Could not read file."} : QStringList());
+    QCOMPARE(ui().statusText->text(), QStringLiteral("Status"));  // the empty name box warns of nothing
+    QCOMPARE(ui().rtShow->Text(), QString());
+}
+
+void CommandsTest::open_previewShowsTheFirstFrameAtOnce()
+{
+    Compose(test::Coloured({{"long", test::kRed}}), "99999999");
+    QTRY_COMPARE(ui().rtShow->Text(), QStringLiteral("long"));
+    const fs::path script = Game("in.cfg");
+    test::WriteBytes(script, "set name ^1one\r\nwait 1\r\nset name ^2two\r\nwait 1\r\n");
+    test::ModalWatcher watcher(AnswerFileDialog(Q(script)));
+    window().mnuFileOpen_Click();
+    QCOMPARE(window().frameCount(), 2);
+    // Drawn as it arrives, then the next frame by the preview's own timer.
+    QCOMPARE(ui().rtShow->Text(), QStringLiteral("one"));
+    QTRY_COMPARE(ui().rtShow->Text(), QStringLiteral("two"));
 }
 
 void CommandsTest::copy_putsTheCodedNameOnTheClipboard()

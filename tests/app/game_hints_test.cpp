@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "app/elided_label.h"
 #include "app/line_marks.h"
 #include "app_test_support.h"
 #include "commands/common_dialog.h"
@@ -30,6 +31,11 @@ private slots:
 
     void nameBoxHintComesAndGoes_data();
     void nameBoxHintComesAndGoes();
+    void emptyNameBoxNeverWarns_data();
+    void emptyNameBoxNeverWarns();
+    void longHintIsCutAfterAWholeWord();
+    void elideAtWord_data();
+    void elideAtWord();
     void frameMarksFollowTheList();
     void scriptsAreWrittenAsBefore();
     void delayWarningGivesBothFigures();
@@ -66,6 +72,98 @@ void GameHintsTest::nameBoxHintComesAndGoes()
     QTest::keyClicks(ui.rtName, "Fixed");
     QCOMPARE(ui.statusText->text(), QStringLiteral("Status"));
     QCOMPARE(ui.statusText->toolTip(), QString());
+}
+
+void GameHintsTest::emptyNameBoxNeverWarns_data()
+{
+    QTest::addColumn<QString>("how");
+    for (const char* how : {"start-up", "New", "deleting the letters", "picking an empty frame"})
+        QTest::newRow(how) << QString::fromLatin1(how);
+}
+
+void GameHintsTest::emptyNameBoxNeverWarns()
+{
+    QFETCH(QString, how);
+    frmMain window;
+    const test::Controls ui(window);
+    window.Form_Load();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    if (how == "New") {
+        test::TypeText(ui.rtName, "a;b");
+        QVERIFY(ui.statusText->text().contains("refuses"));
+        window.mnuFileNew_Click();
+    } else if (how == "deleting the letters") {
+        test::TypeText(ui.rtName, "a;b");
+        ui.rtName->selectAll();
+        QTest::keyClick(ui.rtName, Qt::Key_Delete);
+    } else if (how == "picking an empty frame") {
+        window.addButton_Click();
+        test::TypeText(ui.rtName, "a;b");
+        ui.rtList->SetSelStart(0);
+        window.rtList_Click();
+    }
+    QCOMPARE(ui.rtName->Text(), QString());
+    QCOMPARE(ui.statusText->text(), QStringLiteral("Status"));
+    QCOMPARE(ui.statusText->toolTip(), QString());
+}
+
+void GameHintsTest::longHintIsCutAfterAWholeWord()
+{
+    frmMain window;
+    const test::Controls ui(window);
+    window.Form_Load();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.redButton_Click();
+    test::TypeText(ui.rtName, "a;b");
+    auto* label = qobject_cast<ElidedLabel*>(ui.statusText);
+    QVERIFY(label);
+    const QString whole = label->text();
+    const QString shown = label->shownText();
+    QVERIFY2(label->fontMetrics().horizontalAdvance(whole) > label->contentsRect().width(),
+             "the hint is longer than the panel at the window's design width");
+    QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+    QVERIFY(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width());
+    // Cut at the end of a word: what follows in the whole text is a blank or
+    // the punctuation dropped before "…".
+    const QString kept = shown.chopped(1);
+    QVERIFY2(whole.startsWith(kept) && !kept.back().isSpace(), qPrintable(shown));
+    QVERIFY2(QStringLiteral(" ,;:").contains(whole.at(kept.size())), qPrintable(shown + " | " + whole));
+    QVERIFY(label->toolTip().contains(whole));
+
+    // Wider, it shows more of the same text; wide enough, all of it.
+    window.resize(2000, window.height());
+    QTRY_COMPARE(label->shownText(), whole);
+}
+
+void GameHintsTest::elideAtWord_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("room");  // the text that just fits
+    QTest::addColumn<int>("spare");     // pixels more (or less) than that text takes
+    QTest::addColumn<QString>("shown");
+    const QString hint = QStringLiteral("The game removes black (^8): those letters take the colour before");
+    QTest::newRow("fits whole") << hint << hint << 0 << hint;
+    QTest::newRow("one pixel short") << hint << hint << -1 << QStringLiteral("The game removes black (^8): those letters take the colour\u2026");
+    QTest::newRow("after a word") << hint << QStringLiteral("The game removes\u2026") << 0
+                                  << QStringLiteral("The game removes\u2026");
+    QTest::newRow("a pixel less: a word less") << hint << QStringLiteral("The game removes\u2026") << -1
+                                               << QStringLiteral("The game\u2026");
+    QTest::newRow("no colon before the cut") << hint << QStringLiteral("The game removes black (^8)\u2026") << 2
+                                             << QStringLiteral("The game removes black (^8)\u2026");
+    QTest::newRow("first word too long") << QStringLiteral("Unbreakable words") << QStringLiteral("Unbr\u2026") << 0
+                                         << QStringLiteral("Unbr\u2026");
+}
+
+void GameHintsTest::elideAtWord()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, room);
+    QFETCH(int, spare);
+    QFETCH(QString, shown);
+    const QFontMetrics metrics(QApplication::font());
+    QCOMPARE(ElideAtWord(text, metrics, metrics.horizontalAdvance(room) + spare), shown);
 }
 
 void GameHintsTest::frameMarksFollowTheList()

@@ -89,7 +89,8 @@ private slots:
 
     void preview_playsEachFrameForItsDelay();
     void preview_sleepsWhenThereIsNothingToShow();
-    void preview_waitsAfterARemoveBeyondItsPosition();
+    void preview_followsEveryChangeAtOnce_data();
+    void preview_followsEveryChangeAtOnce();
     void preview_doesNotRedrawTheFrameOnShow();
     void caretStopsBlinkingWithoutInput();
 };
@@ -551,7 +552,8 @@ void MainWindowTest::showCodedName_replacesTheNameInColour()
 }
 
 // ---------------------------------------------------------------------------
-// Preview: ticks are driven directly; the intervals are read, never timed.
+// Preview: ticks driven directly, or by its own timer while events run; the
+// intervals are read, never timed.
 
 void MainWindowTest::preview_playsEachFrameForItsDelay()
 {
@@ -563,9 +565,10 @@ void MainWindowTest::preview_playsEachFrameForItsDelay()
         ui.rtDelay->SetText(delay);
         window.addButton_Click();
     }
-    QStringList shown;
-    QList<int> intervals;
-    for (int i = 0; i < 4; ++i) {
+    // The first frame showed as it was added; each tick shows the next.
+    QStringList shown{ui.rtShow->Text()};
+    QList<int> intervals{ui.nameTimer->interval()};
+    for (int i = 0; i < 3; ++i) {
         window.nameTimer_Timer();
         shown << ui.rtShow->Text();
         intervals << ui.nameTimer->interval();
@@ -596,32 +599,56 @@ void MainWindowTest::preview_sleepsWhenThereIsNothingToShow()
     QVERIFY(!ui.nameTimer->isActive());
 }
 
-void MainWindowTest::preview_waitsAfterARemoveBeyondItsPosition()
+void MainWindowTest::preview_followsEveryChangeAtOnce_data()
 {
+    // Steps: "add NAME DELAY", "new", "change N NAME DELAY", "remove N", and
+    // "shows NAME", which waits for the preview to show NAME through its timer.
+    // A delay of 99999999 runs for weeks: what shows after it came at once.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("first frame") << "add A 99999999" << "A";
+    QTest::newRow("new while a long frame shows")
+        << "add RED 500; shows RED; new; add GRN 10" << "GRN";
+    QTest::newRow("new and add after a halting delay")
+        << "add RED 99999999; shows RED; new; add GRN 99999999; shows GRN; new; add BLU 10" << "BLU";
+    QTest::newRow("remove the frame on show")
+        << "add A 99999999; add B 99999999; shows A; remove 1" << "B";
+    QTest::newRow("remove the last frame while it shows")
+        << "add A 1; add B 99999999; shows B; remove 2" << "A";
+    QTest::newRow("remove the only frame") << "add A 99999999; shows A; remove 1" << "";
+    QTest::newRow("change the frame on show") << "add A 99999999; add B 10; shows A; change 1 Z 10" << "Z";
+    QTest::newRow("short delays play on") << "add A 1; add B 1; shows B; shows A; shows B" << "B";
+}
+
+void MainWindowTest::preview_followsEveryChangeAtOnce()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, shown);
     frmMain window;
     const test::Controls ui(window);
     window.Form_Load();
-    for (const char* name : {"a", "b", "c"}) {
-        SetName(window, name);
-        window.addButton_Click();
+    for (const QString& step : steps.split(QLatin1Char(';'))) {
+        const QStringList words = step.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QString verb = words.value(0);
+        if (verb == "add" || verb == "change") {
+            if (verb == "change")
+                ClickLine(window, words.value(1).toInt() - 1);
+            SetName(window, words.value(words.size() - 2));
+            ui.rtDelay->SetText(words.last());
+            verb == "add" ? window.addButton_Click() : window.changeButton_Click();
+        } else if (verb == "new") {
+            window.mnuFileNew_Click();
+        } else if (verb == "remove") {
+            ClickLine(window, words.value(1).toInt() - 1);
+            window.removeButton_Click();
+        } else if (verb == "shows") {
+            QTRY_COMPARE(ui.rtShow->Text(), words.value(1));
+        } else {
+            QFAIL(qPrintable("unknown step " + step));
+        }
     }
-    window.nameTimer_Timer();
-    window.nameTimer_Timer();
-    QCOMPARE(window.previewPosition(), 3);
-    ClickLine(window, 2);
-    window.removeButton_Click();
-    ClickLine(window, 1);
-    window.removeButton_Click();
-    window.nameTimer_Timer();
-    QVERIFY(!ui.nameTimer->isActive());
-    QCOMPARE(ui.rtShow->Text(), QStringLiteral("b"));  // keeps what it showed
-
-    for (const char* name : {"x", "y"}) {
-        SetName(window, name);
-        window.addButton_Click();
-        window.nameTimer_Timer();
-    }
-    QCOMPARE(ui.rtShow->Text(), QStringLiteral("y"));  // frame 3 again
+    QTRY_COMPARE(ui.rtShow->Text(), shown);
+    QCOMPARE(ui.nameTimer->isActive(), !shown.isEmpty());
 }
 
 void MainWindowTest::preview_doesNotRedrawTheFrameOnShow()

@@ -35,10 +35,63 @@ std::optional<Preview::Step> Preview::tick(const FrameList& frames)
     if (frames.frameCount() == 0 || previewPosition_ > frames.frameCount())
         return std::nullopt;
     const Step step{previewPosition_, PreviewIntervalMs(frames.frame(previewPosition_).delayText)};
+    frameOnShow_ = previewPosition_;
+    due_ = false;
     ++previewPosition_;
     if (previewPosition_ > frames.frameCount())
         previewPosition_ = 1;
     return step;
+}
+
+Preview::Follow Preview::follow(const FrameListChange& change, int frameCount)
+{
+    using Kind = FrameListChange::Kind;
+    if (frameCount == 0 || change.kind == Kind::Cleared) {
+        restart();
+        return Follow::Blank;
+    }
+    int& shown = frameOnShow_;
+    if (shown == 0 || change.kind == Kind::Reset) {
+        // Nothing was on show: the first frame, at once.
+        shown = 1;
+        due_ = true;
+    } else {
+        switch (change.kind) {
+        case Kind::Inserted:
+            if (shown >= change.number)
+                ++shown;
+            break;
+        case Kind::Removed:
+            if (shown == change.number) {
+                // Its successor takes its place and its turn.
+                shown = change.number > frameCount ? 1 : change.number;
+                due_ = true;
+            } else if (shown > change.number) {
+                --shown;
+            }
+            break;
+        case Kind::Replaced:
+            due_ = due_ || shown == change.number;
+            break;
+        case Kind::Moved:
+            if (shown == change.number)
+                shown = change.to;
+            else if (change.number < shown && shown <= change.to)
+                --shown;
+            else if (change.to <= shown && shown < change.number)
+                ++shown;
+            break;
+        case Kind::Cleared:
+        case Kind::Reset:
+            break;
+        }
+    }
+    if (due_) {
+        previewPosition_ = shown;
+        return Follow::ShowNow;
+    }
+    previewPosition_ = shown % frameCount + 1;
+    return Follow::Keep;
 }
 
 }  // namespace tavrimo

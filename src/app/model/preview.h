@@ -1,6 +1,7 @@
 #pragma once
 // The preview plays the frame list in a loop, each frame for its delay (one
-// unit is 10 ms). This is the stepping logic; the window owns the timer.
+// unit is 10 ms), and follows every edit of the list at once. This is the
+// stepping logic; the window owns the timer.
 
 #include <cstdint>
 #include <optional>
@@ -31,16 +32,35 @@ public:
         int intervalMs;   // how long to show it
     };
 
+    // What an edit of the list asks of the window at once.
+    enum class Follow {
+        Keep,     // the frame on show is still there: let it run its time
+        ShowNow,  // tick now: the frame on show went or changed, or the list was empty
+        Blank,    // the list is empty: show nothing, no tick until a frame comes
+    };
+
     int previewPosition() const { return previewPosition_; }
+    // The frame on show, or due to show at the next tick; 0 for none.
+    int frameOnShow() const { return frameOnShow_; }
 
     // One tick. Nothing to show (an empty list, or the position beyond the
-    // last frame after a Remove): the preview waits, and the window need not
-    // tick again until the list changes.
+    // last frame): the preview waits, and the window need not tick again
+    // until the list changes.
     std::optional<Step> tick(const FrameList& frames);
-    void restart() { previewPosition_ = 1; }
+    // After `change`, the list holds `frameCount` frames. The frame on show
+    // keeps its place among the others; the one after it comes next.
+    Follow follow(const FrameListChange& change, int frameCount);
+    void restart()
+    {
+        previewPosition_ = 1;
+        frameOnShow_ = 0;
+        due_ = false;
+    }
 
 private:
     int previewPosition_ = 1;
+    int frameOnShow_ = 0;
+    bool due_ = false;  // frameOnShow_ is to be shown at the next tick
 };
 
 }  // namespace tavrimo

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
 #include "app/model/preview.h"
 
 namespace tavrimo {
@@ -36,24 +41,94 @@ TEST(Preview, waitsWithNothingToShow)
     EXPECT_EQ(preview.tick(list)->frameNumber, 1) << "one frame shows again at every tick";
 }
 
-TEST(Preview, afterARemoveBeyondThePositionWaitsUntilFramesReachIt)
+// The preview follows each edit of the list at once: the frame on show keeps
+// running unless it went or changed; the frame after it comes next.
+struct FollowCase {
+    const char* what;
+    const char* names;  // the list before, one letter a frame
+    int ticks;          // before the edit: the last one shows the frame on show
+    std::function<void(FrameList&)> edit;
+    Preview::Follow follow;  // what the last report asked
+    const char* next;        // the frames shown by the ticks after
+};
+
+AnimationFrame Named(char name) { return {std::string(1, name), "1"}; }
+
+void PrintTo(const FollowCase& c, std::ostream* out) { *out << c.what; }
+
+class PreviewFollows : public testing::TestWithParam<FollowCase> {};
+
+TEST_P(PreviewFollows, theEditsOfTheList)
 {
-    FrameList list = WithDelays({"1", "1", "1"});
+    const FollowCase& c = GetParam();
+    FrameList list;
+    for (const char* name = c.names; *name; ++name)
+        list.add(Named(*name));
     Preview preview;
-    preview.tick(list);
-    preview.tick(list);  // position is now 3
-    list.pick(3);
-    list.removeSelected();
-    list.pick(2);
-    list.removeSelected();
-    EXPECT_FALSE(preview.tick(list).has_value());
-    list.add({"", "1"});
-    EXPECT_FALSE(preview.tick(list).has_value());
-    list.add({"", "1"});
-    EXPECT_EQ(preview.tick(list)->frameNumber, 3);
-    preview.restart();
-    EXPECT_EQ(preview.tick(list)->frameNumber, 1);
+    for (int i = 0; i < c.ticks; ++i)
+        ASSERT_TRUE(preview.tick(list).has_value());
+    std::optional<Preview::Follow> follow;
+    list.setListener([&](const FrameListChange& change) { follow = preview.follow(change, list.frameCount()); });
+    c.edit(list);
+    ASSERT_TRUE(follow.has_value());
+    EXPECT_EQ(*follow, c.follow);
+    std::string next;
+    for (std::size_t i = 0; i < std::string_view(c.next).size(); ++i) {
+        const auto step = preview.tick(list);
+        next += step ? list.frame(step->frameNumber).nameRtf : "-";
+    }
+    EXPECT_EQ(next, c.next);
 }
+
+using Follow = Preview::Follow;
+INSTANTIATE_TEST_SUITE_P(
+    Edits, PreviewFollows,
+    testing::Values(
+        FollowCase{"first frame into an empty list shows at once", "", 0, [](FrameList& l) { l.add(Named('A')); },
+                   Follow::ShowNow, "AA"},
+        FollowCase{"add while playing keeps the frame on show", "AB", 1, [](FrameList& l) { l.add(Named('C')); },
+                   Follow::Keep, "BCA"},
+        FollowCase{"add after the last frame on show comes next", "AB", 2,
+                   [](FrameList& l) { l.add(Named('C')); }, Follow::Keep, "CA"},
+        FollowCase{"insert before the frame on show", "AB", 1, [](FrameList& l) { l.insert(1, Named('X')); },
+                   Follow::Keep, "BXA"},
+        FollowCase{"remove the frame on show: its successor at once", "ABC", 2, [](FrameList& l) { l.remove(2); },
+                   Follow::ShowNow, "CA"},
+        FollowCase{"remove the last frame while on show: the first at once", "ABC", 3,
+                   [](FrameList& l) { l.remove(3); }, Follow::ShowNow, "AB"},
+        FollowCase{"remove a frame before the one on show", "ABC", 2, [](FrameList& l) { l.remove(1); },
+                   Follow::Keep, "CB"},
+        FollowCase{"remove beyond the position: the loop goes on", "ABC", 2, [](FrameList& l) { l.remove(3); },
+                   Follow::Keep, "AB"},
+        FollowCase{"remove the only frame: blank", "A", 1, [](FrameList& l) { l.remove(1); }, Follow::Blank, "--"},
+        FollowCase{"change the frame on show: at once", "AB", 1, [](FrameList& l) { l.replace(1, Named('Z')); },
+                   Follow::ShowNow, "ZB"},
+        FollowCase{"change another frame: in its turn", "AB", 1, [](FrameList& l) { l.replace(2, Named('Z')); },
+                   Follow::Keep, "ZA"},
+        FollowCase{"move the frame on show: its new neighbour next", "ABC", 1, [](FrameList& l) { l.move(1, 3); },
+                   Follow::Keep, "BCA"},
+        FollowCase{"move another frame before the one on show", "ABC", 2, [](FrameList& l) { l.move(3, 1); },
+                   Follow::Keep, "CAB"},
+        FollowCase{"new empties it", "AB", 1, [](FrameList& l) { l.clear(); }, Follow::Blank, "-"},
+        FollowCase{"new, then a first frame at once", "AB", 1,
+                   [](FrameList& l) {
+                       l.clear();
+                       l.add(Named('X'));
+                   },
+                   Follow::ShowNow, "XX"},
+        FollowCase{"another list assigned: its first frame at once", "AB", 2, [](FrameList& l) {
+                       FrameList other;
+                       other.add(Named('X'));
+                       other.add(Named('Y'));
+                       l = other;
+                   },
+                   Follow::ShowNow, "XY"},
+        FollowCase{"two edits before the tick: the successor stays due", "ABC", 1,
+                   [](FrameList& l) {
+                       l.remove(1);
+                       l.insert(1, Named('X'));
+                   },
+                   Follow::ShowNow, "BCX"}));
 
 }  // namespace
 }  // namespace tavrimo
