@@ -214,7 +214,8 @@ void frmMain::createColourButtons()
             if (candidate.button == place.name)
                 colour = &candidate;
         auto* button = Named(new ColourButton(ToQColor(colour->value), clientArea), place.name);
-        button->setToolTip(QString::fromLatin1(colour->name.data(), static_cast<qsizetype>(colour->name.size())));
+        // "Dark red (^9)": the name the help uses, and the code the game reads.
+        button->setToolTip(QStringLiteral("%1 (%2)").arg(ToQString(colour->title), ToQString(colour->code)));
         Place(button, place.left, 5040, 375, 255);
         this->*place.member = button;
         connect(button, &QPushButton::clicked, this, place.handler);

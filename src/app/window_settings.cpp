@@ -1,7 +1,9 @@
 #include "app/window_settings.h"
 
 #include <QSettings>
+#include <charconv>
 #include <cmath>
+#include <iterator>
 
 namespace tavrimo {
 namespace {
@@ -22,13 +24,11 @@ float ReadSingle(QSettings& settings, const char* key, float fallback)
 
 QString SingleText(float value)
 {
-    // The shortest text that reads back as the same single-precision number.
-    for (int precision = 1; precision < 9; ++precision) {
-        const QString text = QString::number(static_cast<double>(value), 'g', precision);
-        if (text.toFloat() == value)
-            return text;
-    }
-    return QString::number(static_cast<double>(value), 'g', 9);
+    // The shortest plain decimal text that reads back as the same
+    // single-precision number: "2250", "1234.5", never "2.25e+03".
+    char text[64];
+    const auto written = std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed);
+    return QString::fromLatin1(text, written.ptr - text);
 }
 
 WindowBounds ReadWindowBounds(QSettings& settings)

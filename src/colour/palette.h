@@ -17,6 +17,7 @@ struct PaletteColour {
     ColourValue value;            // 0x00BBGGRR
     std::string_view tableEntry;  // ";\red255\green0\blue0": leading ';', no trailing one
     std::string_view button;      // objectName of the button that applies it
+    std::string_view title;       // as the player reads it: "Red" ... "Light blue", "Dark red"
 };
 
 // In digit order: index i holds digit i + 1.

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QClipboard>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -66,12 +67,16 @@ private slots:
     void layout();
     void initialState();
     void colourButtonFaces();
+    void colourButtonTooltips_data();
+    void colourButtonTooltips();
     void resizeKeepsControlsInPlace();
     void tabOrder();
 
     void settings_defaultsAndBadValues_data();
     void settings_defaultsAndBadValues();
     void settings_roundTrip();
+    void settings_storedAsPlainDecimalText_data();
+    void settings_storedAsPlainDecimalText();
     void settings_minimisedStoresNothing();
     void settings_maximisedStoresItsBounds();
 
@@ -183,6 +188,27 @@ void MainWindowTest::colourButtonFaces()
     }
 }
 
+void MainWindowTest::colourButtonTooltips_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("tooltip");  // the help's names for the colours
+    const char* rows[][2] = {{"redButton", "Red (^1)"},          {"greenButton", "Green (^2)"},
+                             {"yellowButton", "Yellow (^3)"},    {"blueButton", "Blue (^4)"},
+                             {"ltBlueButton", "Light blue (^5)"}, {"pinkButton", "Pink (^6)"},
+                             {"whiteButton", "White (^7)"},      {"blackButton", "Black (^8)"},
+                             {"redOrigButton", "Dark red (^9)"}};
+    for (const auto& row : rows)
+        QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromLatin1(row[1]);
+}
+
+void MainWindowTest::colourButtonTooltips()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, tooltip);
+    frmMain window;
+    QCOMPARE(window.findChild<QPushButton*>(button)->toolTip(), tooltip);
+}
+
 void MainWindowTest::resizeKeepsControlsInPlace()
 {
     frmMain window;
@@ -262,11 +288,43 @@ void MainWindowTest::settings_roundTrip()
         placed = window.frameGeometry();
         window.close();
     }
+    // Plain decimal text, as a single-precision value prints: "5850", not "5.85e+03".
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Tavrimo", "Tavrimo");
-    QCOMPARE(settings.value("Settings/MainWidth").toString(), SingleText(static_cast<float>(PixelsToTwips(placed.width()))));
+    const QRegularExpression decimal(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+    for (const char* key : {"Settings/MainLeft", "Settings/MainTop", "Settings/MainWidth", "Settings/MainHeight"})
+        QVERIFY2(decimal.match(settings.value(key).toString()).hasMatch(), qPrintable(settings.value(key).toString()));
+    QCOMPARE(settings.value("Settings/MainWidth").toString().toFloat(), static_cast<float>(PixelsToTwips(placed.width())));
     frmMain again;
     again.Form_Load();
     QCOMPARE(again.frameGeometry(), placed);
+}
+
+void MainWindowTest::settings_storedAsPlainDecimalText_data()
+{
+    QTest::addColumn<float>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("thousands") << 2250.0f << "2250";
+    QTest::newRow("default") << 6500.0f << "6500";
+    QTest::newRow("a half") << 1234.5f << "1234.5";
+    QTest::newRow("negative") << -15.0f << "-15";
+    QTest::newRow("a fraction") << 0.25f << "0.25";
+    QTest::newRow("a hundred million") << 1e8f << "100000000";
+    QTest::newRow("a tenth, as short as reads back") << 0.1f << "0.1";
+    QTest::newRow("zero") << 0.0f << "0";
+}
+
+void MainWindowTest::settings_storedAsPlainDecimalText()
+{
+    QFETCH(float, value);
+    QFETCH(QString, text);
+    QCOMPARE(SingleText(value), text);
+    {
+        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Tavrimo", "Tavrimo");
+        WriteWindowBounds(settings, {value, 1000, 6500, 6500});
+    }
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Tavrimo", "Tavrimo");
+    QCOMPARE(settings.value("Settings/MainLeft").toString(), text);
+    QCOMPARE(ReadWindowBounds(settings).left, value);
 }
 
 void MainWindowTest::settings_minimisedStoresNothing()
