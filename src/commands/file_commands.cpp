@@ -12,6 +12,7 @@
 #include "colour/coded_name.h"
 #include "commands/common_dialog.h"
 #include "script/game_config.h"
+#include "script/save_refusal.h"
 #include "script/script_reader.h"
 #include "script/script_writer.h"
 
@@ -138,6 +139,26 @@ QString ConfigurationNotUpdated(GameConfigStatus status)
     return text;
 }
 
+QString KeyRefusal(const QString& activationKey, const KeyCheck& check)
+{
+    QString why;
+    switch (check.problem) {
+    case KeyProblem::Empty:
+        why = QObject::tr("the activation key is empty.");
+        break;
+    case KeyProblem::SplitsWords:
+        why = QObject::tr("the game would read the activation key \"%1\" as more than one word.").arg(activationKey);
+        break;
+    case KeyProblem::EndsCommand:
+        why = QObject::tr("in the activation key \"%1\", %2.").arg(activationKey, WhatTheGameDoes(check.found));
+        break;
+    case KeyProblem::None:
+        break;
+    }
+    return QObject::tr("The script was saved, but it was not bound to a key: ") + why
+           + QObject::tr("\nType a key (such as F3) in the Activation Key box and save again.");
+}
+
 }  // namespace
 
 QString AskScriptToSave(CommonDialog& dialog)
@@ -212,18 +233,26 @@ bool BindScript(QWidget* owner, const QString& file, const QString& activationKe
     if (file.isEmpty())
         return false;
     const std::string key = ToWindows1252(activationKey);
-    if (!IsUsableActivationKey(key)) {
-        Tell(owner, QObject::tr("The script was saved, but it was not bound to a key: the activation key is empty.\n"
-                                "Type a key (such as F3) in the Activation Key box and save again."));
+    if (const KeyCheck check = CheckActivationKey(key); !check.ok()) {
+        Tell(owner, KeyRefusal(activationKey, check));
         return false;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QApplication::processEvents();
     const GameConfigResult result = UpdateGameConfig(ToPath(file), key, files);
     QApplication::restoreOverrideCursor();
-    if (!result.ok())
+    if (!result.ok()) {
         Tell(owner, ConfigurationNotUpdated(result.status));
-    return result.ok();
+        return false;
+    }
+    const QString fileName = QFileInfo(file).fileName();
+    const QString execFileName = ToQString(GameExecFileName(ToWindows1252(fileName)));
+    if (execFileName != fileName)
+        Tell(owner, QObject::tr("The script was saved and bound to %1, but the game adds \".cfg\" to a file name "
+                                "without a dot: the key will look for \"%2\", not for \"%3\".\n"
+                                "Save it again with Save As under a name that ends in \".cfg\".")
+                        .arg(activationKey.trimmed(), execFileName, fileName));
+    return true;
 }
 
 void OpenScript(QWidget* owner, const QString& file, ScriptSink& sink, const std::function<void()>& startOver)

@@ -1,6 +1,7 @@
 #include "script/game_config.h"
 
 #include "script/file_replacement.h"
+#include "script/save_refusal.h"
 #include "script/script_location.h"
 #include "script/text_lines.h"
 
@@ -63,7 +64,7 @@ bool BindsKey(std::string_view line, std::string_view activationKey)
 
 bool IsUsableActivationKey(std::string_view activationKey)
 {
-    return activationKey.find_first_not_of(" \t") != std::string_view::npos;
+    return CheckActivationKey(activationKey).ok();
 }
 
 std::string RewriteGameConfig(std::string_view config, std::string_view activationKey,

@@ -23,7 +23,9 @@ std::string BindLine(std::string_view activationKey, std::string_view scriptFile
 // compared as it stands in its own bind line.
 bool BindsKey(std::string_view line, std::string_view activationKey);
 
-// An empty or all-blank key would match every bind line.
+// A key the bind line can carry as one word (see CheckActivationKey): an
+// empty one would match every bind line, and one holding ; or a blank would
+// bind another key or run commands whenever the game loads its configuration.
 bool IsUsableActivationKey(std::string_view activationKey);
 
 // The configuration's new content: its lines less the key's old bindings,
@@ -34,7 +36,7 @@ std::string RewriteGameConfig(std::string_view config, std::string_view activati
 enum class GameConfigStatus {
     Updated,
     NoScript,          // no script named: nothing to do
-    NoKey,             // empty or all-blank activation key; nothing touched
+    NoKey,             // no key the bind line can carry (empty, several words, ;...); nothing touched
     NoGameConfig,      // no readable configuration beside the script
     TempFileFailed,    // the temporary file could not be written
     NotWritable,       // the configuration is read-only; the temporary file stays

@@ -65,6 +65,31 @@ FileNameProblem CheckScriptFileName(const std::filesystem::path& script)
     return FileNameProblem::None;
 }
 
+std::string GameExecFileName(std::string_view fileName)
+{
+    for (std::size_t at = fileName.size(); at > 1; --at) {
+        if (fileName[at - 1] == '.')
+            return std::string(fileName);
+    }
+    return std::string(fileName) + ".cfg";
+}
+
+KeyCheck CheckActivationKey(std::string_view activationKey)
+{
+    const std::size_t first = activationKey.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {KeyProblem::Empty, {}};
+    const std::string_view key = activationKey.substr(first, activationKey.find_last_not_of(" \t") + 1 - first);
+    if (const std::string_view found = FindCommandBreak(key); !found.empty())
+        return {KeyProblem::EndsCommand, found};
+    for (const char c : key) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte <= ' ' || byte > 126)
+            return {KeyProblem::SplitsWords, {}};
+    }
+    return {};
+}
+
 std::string ScriptSizeNote(std::size_t scriptBytes)
 {
     if (FitsOriginalCommandBuffer(scriptBytes))

@@ -42,6 +42,28 @@ inline constexpr std::size_t kLongestExecFileName = 63;
 // The script's own file name, as the bind line "exec <name>" would carry it.
 FileNameProblem CheckScriptFileName(const std::filesystem::path& script);
 
+// The file the game's exec command reads for the bind line's file name: it
+// adds ".cfg" to a name without a dot (a dot in first place does not count).
+std::string GameExecFileName(std::string_view fileName);
+
+enum class KeyProblem {
+    None,
+    Empty,        // nothing but blanks
+    SplitsWords,  // a blank, tab, control character or byte above 127 inside it
+    EndsCommand,  // ; " // or /*: the rest of the bind line would run otherwise
+};
+
+struct KeyCheck {
+    KeyProblem problem = KeyProblem::None;
+    std::string_view found;  // for EndsCommand: ";", "\"", "//" or "/*"
+    bool ok() const { return problem == KeyProblem::None; }
+};
+
+// The activation key must be one word of the game's console, or the bind
+// line "bind <key> ..." would bind another key, or run commands of its own
+// each time the game loads its configuration. Blanks around it do no harm.
+KeyCheck CheckActivationKey(std::string_view activationKey);
+
 // The original game inserts a script into its 16 KiB command buffer with a
 // line break after it, and runs none of a script that does not fit.
 inline constexpr std::size_t kOriginalCommandBuffer = 16 * 1024;

@@ -131,6 +131,7 @@ private slots:
     void save_reportsEveryFailure();
     void save_refusesWhatTheGameCannotRun_data();
     void save_refusesWhatTheGameCannotRun();
+    void save_tellsWhenTheGameLooksForAnotherFile();
     void open_failuresLeaveTheEditorEmpty_data();
     void open_failuresLeaveTheEditorEmpty();
     void open_previewShowsTheFirstFrameAtOnce();
@@ -228,6 +229,11 @@ void CommandsTest::save_reportsEveryFailure_data()
     QTest::newRow("read-only configuration") << "wave.cfg" << "F3" << "readonly"
                                              << "Could not update the WolfConfig_mp.cfg file." << true << false;
     QTest::newRow("empty key") << "wave.cfg" << "  " << "" << "activation key is empty" << true << false;
+    // In the configuration, "F3;quit" would have the game quit at every start.
+    QTest::newRow("key with ;") << "wave.cfg" << "F3;quit" << ""
+                                << "in the activation key \"F3;quit\", \";\" ends the game's command" << true
+                                << false;
+    QTest::newRow("key of two words") << "wave.cfg" << "F 3" << "" << "as more than one word" << true << false;
     QTest::newRow("named like the configuration") << "WOLFCONFIG_MP.cfg" << "F3" << ""
                                                   << "cannot be named wolfconfig_mp.cfg" << false << false;
     QTest::newRow("named like the temporary file") << "wonfconfig_mp_tvm.cfg" << "F3" << ""
@@ -329,6 +335,28 @@ void CommandsTest::save_refusesWhatTheGameCannotRun()
     QCOMPARE(test::ReadBytes(Game("wolfconfig_mp.cfg")), config);
     QCOMPARE(QDir(Q(game_->path())).entryList(QDir::Files | QDir::Hidden), QStringList{"wolfconfig_mp.cfg"});
     QCOMPARE(window().frameCount(), 2);  // the frames stay for the player to change
+}
+
+// The game's exec adds ".cfg" to a name without a dot: the script is saved
+// and bound as typed, and the player learns why the key will not play it.
+void CommandsTest::save_tellsWhenTheGameLooksForAnotherFile()
+{
+    ComposeTwoFrames();
+    for (const QString& name : {QStringLiteral("wave"), QStringLiteral("wave.cfg")}) {
+        const fs::path script = game_->path() / name.toStdString();
+        test::ModalWatcher watcher(AnswerFileDialog(Q(script)));
+        window().mnuFileSaveAs_Click();
+        QVERIFY(fs::exists(script));
+        const std::string config = test::ReadBytes(Game("wolfconfig_mp.cfg"));
+        QVERIFY(config.ends_with("bind F3 \"exec " + name.toStdString() + "\"\r\n"));
+        if (name == "wave") {
+            QCOMPARE(watcher.messages.size(), 1);
+            QVERIFY2(watcher.messages.first().contains("will look for \"wave.cfg\", not for \"wave\""),
+                     qPrintable(watcher.messages.first()));
+        } else {
+            QVERIFY(watcher.messages.isEmpty());
+        }
+    }
 }
 
 void CommandsTest::open_failuresLeaveTheEditorEmpty_data()

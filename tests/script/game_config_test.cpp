@@ -170,10 +170,11 @@ TEST_F(UpdateGameConfigTest, withoutConfigurationFailsAndCreatesNothing)
     EXPECT_FALSE(fs::exists(Temp()));
 }
 
-TEST_F(UpdateGameConfigTest, blankKeyIsRefusedBeforeAnythingIsTouched)
+TEST_F(UpdateGameConfigTest, keyTheBindLineCannotCarryIsRefusedBeforeAnythingIsTouched)
 {
     test::WriteBytes(Config(), "bind F1 \"a\"\n");
-    for (std::string_view key : {"", "  "})
+    // "F3;quit" would have the game quit each time it loads its configuration.
+    for (std::string_view key : {"", "  ", "F3;quit", "F 3"})
         EXPECT_EQ(UpdateGameConfig(Script(), key).status, GameConfigStatus::NoKey);
     EXPECT_EQ(test::ReadBytes(Config()), "bind F1 \"a\"\n");
     EXPECT_FALSE(fs::exists(Temp()));

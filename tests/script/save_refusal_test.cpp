@@ -82,6 +82,52 @@ TEST(CheckScriptFileName, doubleQuoteWhereTheSystemAllowsIt)
     EXPECT_EQ(CheckScriptFileName(std::filesystem::path("a b;\"") / "wave.cfg"), FileNameProblem::None);
 }
 
+// What the game's exec reads for the bind line's file name.
+TEST(GameExecFileName, addsCfgToANameWithoutADot)
+{
+    EXPECT_EQ(GameExecFileName("wave.cfg"), "wave.cfg");
+    EXPECT_EQ(GameExecFileName("wave.txt"), "wave.txt");
+    EXPECT_EQ(GameExecFileName("wave."), "wave.");
+    EXPECT_EQ(GameExecFileName("wave"), "wave.cfg");
+    EXPECT_EQ(GameExecFileName(".wave"), ".wave.cfg");  // the first character is never looked at
+    EXPECT_EQ(GameExecFileName("a.b.c"), "a.b.c");
+}
+
+struct KeyCase {
+    const char* label;
+    std::string key;
+    KeyProblem problem;
+    std::string_view found;
+};
+
+class CheckActivationKeyTest : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(CheckActivationKeyTest, takesOneWordOfTheConsole)
+{
+    const KeyCheck check = CheckActivationKey(GetParam().key);
+    EXPECT_EQ(check.problem, GetParam().problem);
+    EXPECT_EQ(check.found, GetParam().found);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CheckActivationKeyTest,
+    ::testing::Values(KeyCase{"functionKey", "F3", KeyProblem::None, ""},
+                      KeyCase{"letter", "x", KeyProblem::None, ""},
+                      KeyCase{"keyName", "KP_ENTER", KeyProblem::None, ""},
+                      KeyCase{"blanksAround", " \tF3 ", KeyProblem::None, ""},
+                      KeyCase{"empty", "", KeyProblem::Empty, ""},
+                      KeyCase{"blanksOnly", " \t ", KeyProblem::Empty, ""},
+                      KeyCase{"blankInside", "F 3", KeyProblem::SplitsWords, ""},
+                      KeyCase{"tabInside", "F\t3", KeyProblem::SplitsWords, ""},
+                      KeyCase{"controlCharacter", "F\x01", KeyProblem::SplitsWords, ""},
+                      KeyCase{"beyondAscii", "F\xE9", KeyProblem::SplitsWords, ""},
+                      KeyCase{"semicolon", "F3;quit", KeyProblem::EndsCommand, ";"},
+                      KeyCase{"quote", "F3\"", KeyProblem::EndsCommand, "\""},
+                      KeyCase{"lineComment", "F3//", KeyProblem::EndsCommand, "//"},
+                      KeyCase{"blockComment", "/*", KeyProblem::EndsCommand, "/*"},
+                      KeyCase{"lineBreak", "F3\nquit", KeyProblem::EndsCommand, "\n"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
 TEST(OriginalCommandBuffer, holdsTheScriptAndALineBreak)
 {
     EXPECT_TRUE(FitsOriginalCommandBuffer(16383));
