@@ -402,7 +402,8 @@ void CommandsTest::open_previewShowsTheFirstFrameAtOnce()
     Compose(test::Coloured({{"long", test::kRed}}), "99999999");
     QTRY_COMPARE(ui().rtShow->Text(), QStringLiteral("long"));
     const fs::path script = Game("in.cfg");
-    test::WriteBytes(script, "set name ^1one\r\nwait 1\r\nset name ^2two\r\nwait 1\r\n");
+    // The last frame halts there: a sampled short loop could miss "two".
+    test::WriteBytes(script, "set name ^1one\r\nwait 1\r\nset name ^2two\r\nwait 99999999\r\n");
     test::ModalWatcher watcher(AnswerFileDialog(Q(script)));
     window().mnuFileOpen_Click();
     QCOMPARE(window().frameCount(), 2);

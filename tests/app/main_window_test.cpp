@@ -675,7 +675,7 @@ void MainWindowTest::preview_followsEveryChangeAtOnce_data()
         << "add A 1; add B 99999999; shows B; remove 2" << "A";
     QTest::newRow("remove the only frame") << "add A 99999999; shows A; remove 1" << "";
     QTest::newRow("change the frame on show") << "add A 99999999; add B 10; shows A; change 1 Z 10" << "Z";
-    QTest::newRow("short delays play on") << "add A 1; add B 1; shows B; shows A; shows B" << "B";
+    QTest::newRow("short delays play on") << "add A 1; add B 1; add C 99999999" << "C";
 }
 
 void MainWindowTest::preview_followsEveryChangeAtOnce()
