@@ -1,10 +1,14 @@
-// The editor as a process, against a minimal Qt Widgets program measured in
-// the same run on the same private X server:
+// The editor as a process, against baselines measured in the same run on the
+// same private X server: a minimal Qt Widgets program (one empty window) and
+// a fair one (a window with a menu bar, a label and a line edit, which pays
+// for fonts as any window with text does):
 //   1. idle cost: wakeups per second and processor time, the editor open with
 //      an empty frame list, then with one frame of delay "10" playing, each
 //      measured once the caret has stopped blinking (5 s after the last key);
 //   2. start-up: from process start to the main window shown (the splash
-//      dismissed at once by a key), and peak memory.
+//      dismissed at once by a key), and peak memory;
+//   5. the window at work: Open of a 100-frame script, and one Add at 99
+//      frames, each against the editor's own start-up.
 // It measures and prints; it asserts nothing.
 
 #include <algorithm>
@@ -14,9 +18,11 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
+#include <utility>
 #include <unistd.h>
 #include <vector>
 
@@ -114,6 +120,51 @@ Window OpenEditor(Setup& setup, const Program& editor)
     return setup.x.waitForWindow(editor.pid(), std::string("Tavrimo"), 20s).value_or(0);
 }
 
+// The figures tavrimo_window_bench prints, "name=value" a line.
+std::vector<std::pair<std::string, double>> RunWindowBench(const std::string& path, const std::string& display,
+                                                           const fs::path& home)
+{
+    int out[2];
+    if (pipe(out) != 0)
+        throw std::runtime_error("no pipe for the window figures");
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        close(out[1]);
+        setenv("DISPLAY", display.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", home.c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", home.c_str(), 1);
+        unsetenv("QT_QPA_PLATFORM");
+        execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    std::string text;
+    char buffer[256];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(n));
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error("the window figures failed");
+    std::vector<std::pair<std::string, double>> figures;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (const auto equals = line.find('='); equals != std::string::npos)
+            figures.emplace_back(line.substr(0, equals), std::stod(line.substr(equals + 1)));
+    return figures;
+}
+
+double Figure(const std::vector<std::pair<std::string, double>>& figures, const std::string& name)
+{
+    for (const auto& [key, value] : figures)
+        if (key == name)
+            return value;
+    throw std::runtime_error("the window figures lack " + name);
+}
+
 double Median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -153,6 +204,7 @@ int main()
 {
     const std::string editorPath = TAVRIMO_EDITOR_PATH;
     const std::string minimalPath = TAVRIMO_MINIMAL_PATH;
+    const std::string fairPath = TAVRIMO_FAIR_PATH;
     const auto idleSpan = 10s;
     const auto settle = 6s;  // the caret blinks for 5 s after the last key
     const int startRuns = 9;
@@ -193,7 +245,12 @@ int main()
                   "about 10 wakeups/s, no more (12 allowed), under 0.5 % of a core");
 
         // 2. Start-up and peak memory, runs interleaved.
-        std::vector<double> editorMs, minimalMs, editorRss, minimalRss;
+        struct Baseline {
+            std::string path, title;
+            std::vector<double> ms, rss;
+        };
+        Baseline minimal{setup.minimal, "Minimal", {}, {}}, fair{fairPath, "Fair", {}, {}};
+        std::vector<double> editorMs, editorRss;
         for (int run = 0; run < startRuns; ++run) {
             {
                 const auto start = Clock::now();
@@ -204,27 +261,42 @@ int main()
                     editorRss.push_back(static_cast<double>(ReadUsage(editor.pid()).peakRssKiB));
                 }
             }
-            {
+            for (Baseline* baseline : {&minimal, &fair}) {
                 const auto start = Clock::now();
-                Program minimal(setup.minimal, setup.x.displayName(), setup.home);
-                if (setup.x.waitForWindow(minimal.pid(), std::string("Minimal"), 20s)) {
-                    minimalMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+                Program program(baseline->path, setup.x.displayName(), setup.home);
+                if (setup.x.waitForWindow(program.pid(), baseline->title, 20s)) {
+                    baseline->ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
                     std::this_thread::sleep_for(300ms);
-                    minimalRss.push_back(static_cast<double>(ReadUsage(minimal.pid()).peakRssKiB));
+                    baseline->rss.push_back(static_cast<double>(ReadUsage(program.pid()).peakRssKiB));
                 }
             }
         }
-        if (editorMs.empty() || minimalMs.empty())
+        if (editorMs.empty() || minimal.ms.empty() || fair.ms.empty())
             throw std::runtime_error("start-up could not be measured");
-        const double startRatio = Median(editorMs) / Median(minimalMs);
-        const double rssRatio = Median(editorRss) / Median(minimalRss);
+        const double editorStart = Median(editorMs);
         std::printf("2. Start-up to the main window shown (splash dismissed at once by a key), median of %d\n",
                     startRuns);
-        std::printf("   %.1f ms against %.1f ms for the minimal program: %.2f times; target at most 1.3 times: %s\n",
-                    Median(editorMs), Median(minimalMs), startRatio, startRatio <= 1.3 ? "met" : "NOT MET");
+        auto against = [](const char* unit, double editor, double base, const char* what, double target) {
+            const double ratio = editor / base;
+            std::printf("   %.1f %s against %.1f %s for the %s: %.2f times; target at most %.1f times: %s\n", editor,
+                        unit, base, unit, what, ratio, target, ratio <= target ? "met" : "NOT MET");
+        };
+        against("ms", editorStart, Median(minimal.ms), "minimal program (an empty window)", 1.3);
+        against("ms", editorStart, Median(fair.ms), "fair baseline (menu bar, label, line edit)", 1.2);
         std::printf("2. Peak memory (VmHWM)\n");
-        std::printf("   %.0f KiB against %.0f KiB for the minimal program: %.2f times; target at most 1.3 times: %s\n",
-                    Median(editorRss), Median(minimalRss), rssRatio, rssRatio <= 1.3 ? "met" : "NOT MET");
+        against("KiB", Median(editorRss), Median(minimal.rss), "minimal program (an empty window)", 1.3);
+        against("KiB", Median(editorRss), Median(fair.rss), "fair baseline (menu bar, label, line edit)", 1.1);
+
+        // 5. The window at work, against the editor's own start-up.
+        const auto figures = RunWindowBench(TAVRIMO_WINDOW_BENCH_PATH, setup.x.displayName(), setup.home);
+        auto share = [editorStart](const char* what, double ms, double most, const char* mostText) {
+            const double part = ms / editorStart;
+            std::printf("%s\n   %.2f ms against %.1f ms for the editor's start-up: %.3f of it; target less than %s: %s\n",
+                        what, ms, editorStart, part, mostText, part < most ? "met" : "NOT MET");
+        };
+        share("5. Open a 100-frame script into the window (median of 15)", Figure(figures, "open_ms"), 1.0 / 3,
+              "a third");
+        share("5. Add at 99 frames (median of 15)", Figure(figures, "add_ms"), 1.0 / 20, "a twentieth");
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "process figures: %s\n", failure.what());
         return 1;

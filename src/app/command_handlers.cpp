@@ -2,10 +2,15 @@
 // menu: each hands the window's state to the command that does the work.
 
 #include <QLineEdit>
+#include <functional>
+#include <string>
 
 #include "app/main_window.h"
 #include "app/rich_text_box.h"
 #include "base/application.h"
+#include "colour/coded_name.h"
+#include "colour/name_document.h"
+#include "colour/palette.h"
 #include "commands/about/frm_about.h"
 #include "commands/file_commands.h"
 #include "commands/help/help_command.h"
@@ -15,16 +20,63 @@
 namespace tavrimo {
 namespace {
 
-// Open replays the script through the editor's own name box, delay box and Add.
+// Open replays the script as a player would: each name into the name box,
+// each delay into the delay box, Add. Only the last name and delay stay in
+// the boxes, so they go there once, when the replay ends; each frame is
+// stored as the boxes would have given it (they keep every byte a script
+// line can hold, and a name's colours).
 class EditorReplay final : public ScriptSink {
 public:
-    explicit EditorReplay(frmMain& window) : window_(window) {}
-    bool ShowCodedName(std::string_view codedName) override { return window_.ShowCodedName(codedName); }
-    void SetDelayText(std::string_view delayText) override { window_.SetDelayText(delayText); }
-    bool AddFrame() override { return window_.AddFrame(); }
+    EditorReplay(frmMain& window, std::function<bool(const AnimationFrame&)> add)
+        : window_(window), add_(std::move(add))
+    {
+    }
+    // After New: an empty name typed in black, the delay box as it is.
+    void startOver(std::string delayText)
+    {
+        name_.clear();
+        typingColour_ = kBlack;
+        delayText_ = std::move(delayText);
+        nameShown_ = false;
+        delayShown_ = false;
+    }
+    bool ShowCodedName(std::string_view codedName) override
+    {
+        auto shown = ColouredTextFromCodedName(codedName);
+        if (!shown)
+            return false;
+        name_ = std::move(shown->text);
+        typingColour_ = shown->currentColour;
+        codedName_ = codedName;
+        nameShown_ = true;
+        return true;
+    }
+    void SetDelayText(std::string_view delayText) override
+    {
+        delayText_ = delayText;
+        delayShown_ = true;
+    }
+    bool AddFrame() override { return add_({WriteNameDocument(name_, typingColour_), delayText_}); }
+    // The boxes as the replay left them.
+    void showInEditors()
+    {
+        if (nameShown_)
+            window_.ShowCodedName(codedName_);
+        if (delayShown_)
+            window_.SetDelayText(delayText_);
+        nameShown_ = false;
+        delayShown_ = false;
+    }
 
 private:
     frmMain& window_;
+    std::function<bool(const AnimationFrame&)> add_;
+    ColouredText name_;
+    ColourValue typingColour_ = kBlack;
+    std::string delayText_;
+    std::string codedName_;
+    bool nameShown_ = false;  // since the boxes were last set
+    bool delayShown_ = false;
 };
 
 HelpViewer& DefaultHelpViewer()
@@ -79,8 +131,14 @@ void frmMain::OpenFile(const QString& file)
 void frmMain::openScript(const QString& file)
 {
     currentFile_ = file;
-    EditorReplay replay(*this);
-    OpenScript(this, currentFile_, replay, [this] { mnuFileNew_Click(); });
+    const EditsTogether together(*this);
+    EditorReplay replay(*this, [this](const AnimationFrame& frame) { return addFrame(frame); });
+    OpenScript(this, currentFile_, replay, [this, &replay] {
+        replay.showInEditors();
+        mnuFileNew_Click();
+        replay.startOver(editedFrame().delayText);
+    });
+    replay.showInEditors();
 }
 
 void frmMain::mnuEditCopy_Click()

@@ -1,6 +1,6 @@
 // The frame list: Add, Change, Remove, picking and New. Each changes the
-// stored frames, has the frame-list view show the change and updates the
-// script's hint; the preview hears of the change from the frame list itself.
+// stored frames and has the frame-list view show the change; the preview and
+// the script's hint hear of the change from the frame list itself.
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -24,12 +24,17 @@ void frmMain::addButton_Click()
 
 bool frmMain::AddFrame()
 {
-    const AnimationFrame frame = editedFrame();
+    if (!addFrame(editedFrame()))
+        return false;
+    rtName->setFocus();
+    return true;
+}
+
+bool frmMain::addFrame(const AnimationFrame& frame)
+{
     if (!frames_.add(frame))
         return false;
     frameList_->append(frame);
-    rtName->setFocus();
-    updateScriptHint();
     return true;
 }
 
@@ -41,7 +46,6 @@ void frmMain::changeButton_Click()
     const AnimationFrame frame = editedFrame();
     frames_.changeSelected(frame);
     frameList_->replace(line, frame);
-    updateScriptHint();
 }
 
 void frmMain::removeButton_Click()
@@ -51,7 +55,6 @@ void frmMain::removeButton_Click()
     const int line = frames_.selectedFrame() - 1;
     frames_.removeSelected();
     frameList_->remove(line);
-    updateScriptHint();
 }
 
 void frmMain::rtList_Click()
@@ -99,7 +102,30 @@ void frmMain::mnuFileNew_Click()
     frameList_->clear();
     enableFrameButtons(false);
     rtName->setColouredText({}, kBlack);
-    updateScriptHint();
+}
+
+void frmMain::frameListChanged(const FrameListChange& change)
+{
+    followFrameList(change);
+    if (editsTogether_ > 0)
+        scriptHintDue_ = true;
+    else
+        updateScriptHint();
+}
+
+frmMain::EditsTogether::EditsTogether(frmMain& window) : window_(window)
+{
+    ++window_.editsTogether_;
+    window_.frameList_->beginBatch();
+}
+
+frmMain::EditsTogether::~EditsTogether()
+{
+    window_.frameList_->endBatch();
+    if (--window_.editsTogether_ == 0 && window_.scriptHintDue_) {
+        window_.scriptHintDue_ = false;
+        window_.updateScriptHint();
+    }
 }
 
 // The name box's whole content as a name document and the delay box's text.

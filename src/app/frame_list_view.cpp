@@ -17,18 +17,41 @@ FrameListView::FrameListView(RichTextBox* names, QListWidget* delays) : names_(n
 
 void FrameListView::append(const AnimationFrame& frame)
 {
+    pending_.push_back(frame);
+    if (batches_ == 0)
+        showPending();
+}
+
+void FrameListView::endBatch()
+{
+    if (--batches_ == 0)
+        showPending();
+}
+
+void FrameListView::showPending()
+{
+    if (pending_.empty())
+        return;
+    std::vector<std::string_view> names;
+    QStringList delays;
+    for (const AnimationFrame& frame : pending_) {
+        names.push_back(frame.nameRtf);
+        delays << ToQString(frame.delayText);
+        notes_ << FrameHintNote(frame);
+    }
     names_->SetSelStart(names_->TextLength());
-    insertName(frame);
-    delays_->addItem(ToQString(frame.delayText));
+    names_->SetSelRTFLines(names);
+    delays_->addItems(delays);
+    pending_.clear();
     clearDelayHighlight();
-    notes_ << FrameHintNote(frame);
     showNotes();
 }
 
 void FrameListView::replace(int line, const AnimationFrame& frame)
 {
+    showPending();
     selectLine(line);
-    insertName(frame);
+    names_->SetSelRTFLines({frame.nameRtf});
     takeDelay(line);
     delays_->insertItem(line, ToQString(frame.delayText));
     notes_[line] = FrameHintNote(frame);
@@ -37,6 +60,7 @@ void FrameListView::replace(int line, const AnimationFrame& frame)
 
 void FrameListView::remove(int line)
 {
+    showPending();
     selectLine(line);
     names_->SetSelText(QString());
     takeDelay(line);
@@ -46,6 +70,7 @@ void FrameListView::remove(int line)
 
 void FrameListView::clear()
 {
+    pending_.clear();
     names_->clear();
     delays_->clear();
     notes_.clear();
@@ -54,6 +79,7 @@ void FrameListView::clear()
 
 void FrameListView::highlight(int line)
 {
+    showPending();
     selectLine(line);
     names_->repaint();
     delays_->setCurrentRow(line, QItemSelectionModel::ClearAndSelect);
@@ -69,6 +95,7 @@ ColouredText FrameListView::selectedName() const
 
 void FrameListView::unhighlight()
 {
+    showPending();
     names_->SetSelStart(0);
     names_->SetSelLength(0);
     names_->repaint();
@@ -77,6 +104,7 @@ void FrameListView::unhighlight()
 
 void FrameListView::clearDelayHighlight()
 {
+    showPending();
     if (!delays_->selectedItems().isEmpty() || delays_->currentRow() >= 0) {
         delays_->clearSelection();
         delays_->setCurrentRow(-1, QItemSelectionModel::Clear);
@@ -99,13 +127,6 @@ void FrameListView::selectLine(int line)
     const QTextBlock block = names_->document()->findBlockByNumber(line);
     names_->SetSelStart(block.position());
     names_->SetSelLength(block.length());
-}
-
-// In place of the selection: the frame's name and a line break.
-void FrameListView::insertName(const AnimationFrame& frame)
-{
-    names_->SetSelRTF(frame.nameRtf);
-    names_->SetSelText(QStringLiteral("\n"));
 }
 
 // The highlight goes with the item; it does not move on to its neighbour.

@@ -6,6 +6,7 @@
 // goes through here, so line i, item i and note i always stand for frame i + 1.
 
 #include <QStringList>
+#include <vector>
 
 #include "app/model/frame_list.h"
 #include "colour/coloured_text.h"
@@ -20,6 +21,12 @@ class FrameListView {
 public:
     // Both controls start empty and outlive the view.
     FrameListView(RichTextBox* names, QListWidget* delays);
+
+    // Between the two, appended frames wait and are shown together at the
+    // end (or when another call needs the list as it is): a script's frames
+    // cost one edit of rtList, not one each. Pairs may nest.
+    void beginBatch() { ++batches_; }
+    void endBatch();
 
     // Each change leaves no delay highlighted; lines count from 0.
     void append(const AnimationFrame& frame);
@@ -40,14 +47,16 @@ public:
     int lineAtCaret() const;
 
 private:
+    void showPending();
     void selectLine(int line);
-    void insertName(const AnimationFrame& frame);
     void takeDelay(int line);
     void showNotes();
 
     RichTextBox* names_;
     QListWidget* delays_;
     QStringList notes_;  // the game's hints for each line's frame
+    int batches_ = 0;
+    std::vector<AnimationFrame> pending_;  // appended during a batch, not shown yet
 };
 
 }  // namespace tavrimo

@@ -116,6 +116,7 @@ void frmMain::createControls()
 
     rtShow = NewTextBox(area, "rtShow", false);
     rtShow->setReadOnly(true);
+    rtShow->setUndoRedoEnabled(false);  // nothing to undo in a box no one types in
     rtShow->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     rtShow->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Place(rtShow, 120, 720, 4455, 375);
@@ -129,6 +130,7 @@ void frmMain::createControls()
     // caret still work, since picking reads the caret.
     rtList = NewTextBox(area, "rtList", false);
     rtList->setReadOnly(true);
+    rtList->setUndoRedoEnabled(false);
     rtList->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     rtList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     rtList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -179,7 +181,7 @@ void frmMain::createControls()
     connect(rtName, &QTextEdit::textChanged, this, &frmMain::updateNameHint);
     connect(rtDelay, &QTextEdit::textChanged, this, &frmMain::updateNameHint);
     frameList_ = std::make_unique<FrameListView>(rtList, delayList);
-    frames_.setListener([this](const FrameListChange& change) { followFrameList(change); });
+    frames_.setListener([this](const FrameListChange& change) { frameListChanged(change); });
 
     // Ctrl+C and Ctrl+N belong to the window even while a text box has the
     // focus: the boxes would otherwise take Ctrl+C for their own copy.

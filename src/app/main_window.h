@@ -146,7 +146,23 @@ private:
 
     // Frame list (frame_list_handlers.cpp)
     AnimationFrame editedFrame() const;
+    bool addFrame(const AnimationFrame& frame);  // false when the list is full
     void enableFrameButtons(bool enabled);
+    // Edits of the list made while one lives are shown together when the
+    // last goes: rtList's document is built once, the script's hint made once.
+    class EditsTogether {
+    public:
+        explicit EditsTogether(frmMain& window);
+        ~EditsTogether();
+        EditsTogether(const EditsTogether&) = delete;
+        EditsTogether& operator=(const EditsTogether&) = delete;
+
+    private:
+        frmMain& window_;
+    };
+    // Every edit of the frame list, whatever made it, is reported here: the
+    // preview follows at once, the script's hint is made anew.
+    void frameListChanged(const FrameListChange& change);
 
     void ApplyColour(const PaletteColour& colour);  // name_editing.cpp
     void followFrameList(const FrameListChange& change);  // preview_handlers.cpp
@@ -210,6 +226,8 @@ private:
     Preview preview_;
     std::string shownNameRtf_;  // what rtShow holds
     QString scriptSizeNote_;    // when the list's script would not fit the original game
+    int editsTogether_ = 0;
+    bool scriptHintDue_ = false;
     QString currentFile_;
     QTimer* clock_ = nullptr;
     bool shownOnce_ = false;

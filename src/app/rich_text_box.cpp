@@ -167,6 +167,19 @@ void RichTextBox::SetSelRTF(std::string_view rtf)
     setTextCursor(cursor);
 }
 
+void RichTextBox::SetSelRTFLines(const std::vector<std::string_view>& rtfs)
+{
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    for (std::string_view rtf : rtfs) {
+        insertColoured(cursor, ReadNameDocument(rtf).text);
+        cursor.insertText(QStringLiteral("\n"), cursor.charFormat());
+    }
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+}
+
 void RichTextBox::SetSelText(const QString& text)
 {
     QTextCursor cursor = textCursor();

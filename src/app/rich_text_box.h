@@ -10,6 +10,7 @@
 #include <QTextEdit>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "colour/coloured_text.h"
 
@@ -45,6 +46,9 @@ public:
     // plain text in the current colour.
     void SetSelRTF(std::string_view rtf);
     void SetSelText(const QString& text);
+    // Replace the selection with each document's coloured characters, each
+    // followed by a line break, in one edit: the box lays out once.
+    void SetSelRTFLines(const std::vector<std::string_view>& rtfs);
     ColouredText SelColouredText() const;
 
     ColourValue SelColor() const;

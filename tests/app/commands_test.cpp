@@ -20,6 +20,7 @@
 #include "commands/common_dialog.h"
 #include "commands/help/help_viewer.h"
 #include "commands/image_list.h"
+#include "script/script_reader.h"
 
 using namespace tavrimo;
 namespace fs = std::filesystem;
@@ -135,6 +136,8 @@ private slots:
     void open_failuresLeaveTheEditorEmpty_data();
     void open_failuresLeaveTheEditorEmpty();
     void open_previewShowsTheFirstFrameAtOnce();
+    void open_storesWhatTheBoxesWouldHave_data();
+    void open_storesWhatTheBoxesWouldHave();
     void copy_putsTheCodedNameOnTheClipboard();
     void copy_failureIsReportedFromTheMenuOnly();
     void menus_data();
@@ -410,6 +413,70 @@ void CommandsTest::open_previewShowsTheFirstFrameAtOnce()
     // Drawn as it arrives, then the next frame by the preview's own timer.
     QCOMPARE(ui().rtShow->Text(), QStringLiteral("one"));
     QTRY_COMPARE(ui().rtShow->Text(), QStringLiteral("two"));
+}
+
+// Open puts only the last name and delay into the boxes; every frame must
+// still be what replaying each line through the boxes and Add would store.
+void CommandsTest::open_storesWhatTheBoxesWouldHave_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QByteArray everyByte = "set name ^1";
+    for (int byte = 1; byte < 256; ++byte)
+        if (byte != '\n')
+            everyByte += char(byte);
+    QByteArray tooMany;
+    for (int i = 0; i < 101; ++i)
+        tooMany += "set name ^" + QByteArray::number(1 + i % 9) + "f" + QByteArray::number(i) + "\r\nwait 1\r\n";
+    QTest::newRow("colours") << QByteArray("set name ^1ab^2cd\r\nwait 10\r\nset name ^5x^9y^7\r\nwait 25\r\n");
+    QTest::newRow("every byte in a name") << everyByte + "\r\nwait 1\r\n";
+    QTest::newRow("a carriage return in a name and a delay")
+        << QByteArray("set name ^1a\rb\r\nwait 1\rx\r\n");
+    QTest::newRow("odd delays") << QByteArray("set name a\r\nwait \t 7.5 abc\r\nset name b\r\nwait\r\n");
+    QTest::newRow("an empty name in a colour") << QByteArray("set name ^2\r\nwait 1\r\n");
+    QTest::newRow("two names before a wait") << QByteArray("set name ^1one\r\nset name ^2two\r\nwait 3\r\n");
+    QTest::newRow("a wait with no name before it") << QByteArray("wait 4\r\nset name ^3x\r\nwait 5\r\nwait 6\r\n");
+    QTest::newRow("a name left after the last wait") << QByteArray("set name ^1a\r\nwait 4\r\nset name ^6b^2\r\n");
+    QTest::newRow("a name too long") << QByteArray("set name ^1a\r\nwait 9\r\nset name " + QByteArray(32767, 'x'));
+    QTest::newRow("more than 100 frames") << tooMany;
+}
+
+void CommandsTest::open_storesWhatTheBoxesWouldHave()
+{
+    QFETCH(QByteArray, script);
+    const fs::path file = Game("in.cfg");
+    test::WriteBytes(file, script.toStdString());
+    ui().rtDelay->SetText("12");
+    test::ModalWatcher watcher(AnswerFileDialog(Q(file)));
+    window().mnuFileOpen_Click();
+
+    // The same script, line by line through the name box, the delay box and Add.
+    frmMain replayed;
+    const test::Controls other(replayed);
+    replayed.Form_Load();
+    other.rtDelay->SetText("12");
+    class Boxes final : public ScriptSink {
+    public:
+        explicit Boxes(frmMain& window) : window_(window) {}
+        bool ShowCodedName(std::string_view name) override { return window_.ShowCodedName(name); }
+        void SetDelayText(std::string_view delay) override { window_.SetDelayText(delay); }
+        bool AddFrame() override { return window_.AddFrame(); }
+
+    private:
+        frmMain& window_;
+    } boxes(replayed);
+    replayed.mnuFileNew_Click();
+    if (!ReadScript(file, boxes).ok())
+        replayed.mnuFileNew_Click();
+
+    QCOMPARE(window().frames().frames().size(), replayed.frames().frames().size());
+    for (int i = 1; i <= window().frameCount(); ++i) {
+        QCOMPARE(window().frames().frame(i).nameRtf, replayed.frames().frame(i).nameRtf);
+        QCOMPARE(window().frames().frame(i).delayText, replayed.frames().frame(i).delayText);
+    }
+    QCOMPARE(test::ListLines(window()), test::ListLines(replayed));
+    QCOMPARE(test::DelayItems(window()), test::DelayItems(replayed));
+    QCOMPARE(ui().rtName->TextRTF(), other.rtName->TextRTF());
+    QCOMPARE(ui().rtDelay->Text(), other.rtDelay->Text());
 }
 
 void CommandsTest::copy_putsTheCodedNameOnTheClipboard()

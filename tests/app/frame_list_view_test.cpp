@@ -71,6 +71,7 @@ private slots:
     void lineAtCaret_data();
     void lineAtCaret();
     void unhighlightPutsTheCaretAtTheStart();
+    void aBatchShowsItsAppendsInOneEdit();
 };
 
 // Steps: "append name/delay", "replace N name/delay", "remove N" (lines
@@ -187,6 +188,39 @@ void FrameListViewTest::unhighlightPutsTheCaretAtTheStart()
     QCOMPARE(names_.SelLength(), 0);
     QCOMPARE(HighlightedRow(delays_), -1);
     QCOMPARE(delays_.currentRow(), -1);
+}
+
+void FrameListViewTest::aBatchShowsItsAppendsInOneEdit()
+{
+    // The document tells of each edit once it is whole, and is laid out anew.
+    int edits = 0;
+    const QObject counting;
+    connect(names_.document(), &QTextDocument::contentsChange, &counting, [&edits] { ++edits; });
+    FrameListView view(&names_, &delays_);
+    view.append(Frame("^1a/1"));
+    QCOMPARE(edits, 1);
+
+    view.beginBatch();
+    view.beginBatch();
+    for (const char* frame : {"^2b/2", "^3c/3", "^4d/4"})
+        view.append(Frame(frame));
+    view.endBatch();
+    QCOMPARE(test::ListLines(names_), (QStringList{"a", ""}));  // not yet: the outer batch goes on
+    QCOMPARE(delays_.count(), 1);
+    view.endBatch();
+    QCOMPARE(edits, 2);  // three frames, one edit
+    VerifyInStep(view, {Frame("^1a/1"), Frame("^2b/2"), Frame("^3c/3"), Frame("^4d/4")});
+
+    // Any other change shows what waits first; New drops it.
+    view.beginBatch();
+    view.append(Frame("^5e/5"));
+    view.replace(0, Frame("^6f/6"));
+    VerifyInStep(view, {Frame("^6f/6"), Frame("^2b/2"), Frame("^3c/3"), Frame("^4d/4"), Frame("^5e/5")});
+    view.append(Frame("^7g/7"));
+    view.clear();
+    view.append(Frame("^9h/8"));
+    view.endBatch();
+    VerifyInStep(view, {Frame("^9h/8")});
 }
 
 QTEST_MAIN(FrameListViewTest)

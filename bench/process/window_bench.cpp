@@ -1,0 +1,117 @@
+// Figures of the editor window at work, printed for the process figures to
+// set against the editor's start-up measured in the same run:
+//   open_ms  Open of a 100-frame script into the window (the reading, the
+//            list, the preview, the hints), and the events it leaves behind;
+//   add_ms   one Add with 99 frames in the list, and its events.
+// Each is the median of several runs. It measures and prints; it asserts
+// nothing.
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QWindow>
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <vector>
+
+#include "app/main_window.h"
+#include "app/rich_text_box.h"
+
+namespace {
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// A script as players make them: a rainbow running through a name, and
+// frames with the game's hints (a ';', a long name).
+std::string Script(int frames)
+{
+    const char* codes = "123456790";
+    const std::string name = "Tavrimo the Great";
+    std::string script = "// This script created by the Tavrimo\r\n";
+    for (int i = 0; i < frames; ++i) {
+        std::string line = "set name ";
+        for (std::size_t c = 0; c < name.size(); ++c) {
+            line += '^';
+            line += codes[(c + static_cast<std::size_t>(i)) % 9];
+            line += name[c];
+        }
+        script += line + "\r\nwait " + std::to_string(10 + i % 5) + "\r\n";
+    }
+    return script;
+}
+
+// Runs what the call left posted: layouts, repaints, timers due now.
+void Settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+template <typename Work>
+double Milliseconds(Work work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    Settle();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tavrimo"));
+    QApplication::setOrganizationName(QStringLiteral("Tavrimo"));
+    const int runs = 15;
+    // "open" or "add" measures one figure alone, for a profiler.
+    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+
+    QTemporaryDir dir;
+    const QString script = dir.filePath(QStringLiteral("rainbow.cfg"));
+    const QString shorter = dir.filePath(QStringLiteral("ninety-nine.cfg"));
+    std::ofstream(script.toStdString(), std::ios::binary) << Script(100);
+    std::ofstream(shorter.toStdString(), std::ios::binary) << Script(99);
+
+    tavrimo::frmMain window;
+    window.Form_Load();
+    window.show();
+    for (int i = 0; i < 50 && !window.windowHandle()->isExposed(); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    Settle();
+
+    std::vector<double> open, add;
+    for (int run = 0; run < runs && only != QLatin1String("add"); ++run) {
+        open.push_back(Milliseconds([&] { window.OpenFile(script); }));
+        if (window.frameCount() != 100)
+            return std::fprintf(stderr, "the script did not open: %d frames\n", window.frameCount()), 1;
+    }
+    window.OpenFile(shorter);
+    Settle();
+    auto* list = window.findChild<tavrimo::RichTextBox*>(QStringLiteral("rtList"));
+    for (int run = 0; run < runs && only != QLatin1String("open"); ++run) {
+        add.push_back(Milliseconds([&] { window.addButton_Click(); }));
+        // Back to 99 frames, untimed: pick the new last frame and remove it.
+        list->SetSelStart(list->document()->lastBlock().previous().position());
+        window.rtList_Click();
+        window.removeButton_Click();
+        Settle();
+        if (window.frameCount() != 99)
+            return std::fprintf(stderr, "the list did not return to 99 frames\n"), 1;
+    }
+    if (!open.empty())
+        std::printf("open_ms=%.3f\n", Median(open));
+    if (!add.empty())
+        std::printf("add_ms=%.3f\n", Median(add));
+    return 0;
+}
