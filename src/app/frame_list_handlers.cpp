@@ -2,6 +2,7 @@
 // stored frames and has the frame-list view show the change; the preview and
 // the script's hint hear of the change from the frame list itself.
 
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -77,6 +78,15 @@ void frmMain::rtList_Click()
     const ColouredText name = frameList_->selectedName();
     rtName->setColouredText(name, name.empty() ? kBlack : name.back().colour);
     rtDelay->SetText(ToQString(frames_.frame(number).delayText));
+}
+
+void frmMain::delayList_Click()
+{
+    const int row = delayList->currentRow();
+    if (row < 0)
+        return;
+    frameList_->caretToLine(row);
+    rtList_Click();
 }
 
 void frmMain::rtList_DblClick()

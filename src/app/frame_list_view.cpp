@@ -1,8 +1,12 @@
 #include "app/frame_list_view.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <algorithm>
+#include <cmath>
 
 #include "app/game_hints.h"
 #include "app/rich_text_box.h"
@@ -13,6 +17,79 @@ namespace tavrimo {
 FrameListView::FrameListView(RichTextBox* names, QListWidget* delays) : names_(names), delays_(delays)
 {
     showNotes();
+    delays_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    delays_->setUniformItemSizes(true);
+    QObject::connect(names_->verticalScrollBar(), &QScrollBar::valueChanged, names_, [this] { namesScrolled(); });
+    QObject::connect(delays_->verticalScrollBar(), &QScrollBar::valueChanged, delays_, [this] { delaysScrolled(); });
+    // A change of either range (lines added or removed) can move one list alone.
+    QObject::connect(names_->verticalScrollBar(), &QScrollBar::rangeChanged, names_, [this] { namesScrolled(); });
+    QObject::connect(delays_->verticalScrollBar(), &QScrollBar::rangeChanged, delays_, [this] { namesScrolled(); });
+}
+
+// Each item as high as a line of the names, so that a page shows as many of
+// either; the lines' own heights still decide where each item goes.
+void FrameListView::sizeItems(int first, int count)
+{
+    const QTextBlock block = names_->document()->firstBlock();
+    const int height = static_cast<int>(
+        std::lround(names_->document()->documentLayout()->blockBoundingRect(block).height()));
+    if (height <= 0)
+        return;
+    for (int row = first; row < first + count; ++row)
+        delays_->item(row)->setSizeHint(QSize(1, height));
+}
+
+// While the view changes both lists they do not follow each other; then the
+// delays are laid out at once and follow the names where they went.
+FrameListView::Edit::Edit(FrameListView& view) : view_(view) { ++view_.editing_; }
+
+FrameListView::Edit::~Edit()
+{
+    if (--view_.editing_ == 0) {
+        view_.delays_->doItemsLayout();
+        view_.namesScrolled();
+    }
+}
+
+// The delays follow the names line for line: the item of the line at the
+// top, as far into it as the line is. Where the names go further than the
+// delays can (the empty line after the last frame), the names come back.
+void FrameListView::namesScrolled()
+{
+    if (scrolling_ || editing_ > 0 || delays_->count() == 0)
+        return;
+    scrolling_ = true;
+    QScrollBar* nameBar = names_->verticalScrollBar();
+    QScrollBar* delayBar = delays_->verticalScrollBar();
+    const QAbstractTextDocumentLayout* layout = names_->document()->documentLayout();
+    const int top = nameBar->value();
+    const int position = layout->hitTest(QPointF(0, top), Qt::FuzzyHit);
+    const QTextBlock block = names_->document()->findBlock(std::max(position, 0));
+    const QRectF lineRect = layout->blockBoundingRect(block);
+    const int row = std::min(block.blockNumber(), delays_->count());
+    const double into = lineRect.height() > 0 ? (top - lineRect.top()) / lineRect.height() : 0.0;
+    const int itemHeight = delays_->sizeHintForRow(0);
+    const int wanted = static_cast<int>(std::lround((row + std::clamp(into, 0.0, 1.0)) * itemHeight));
+    delayBar->setValue(wanted);
+    scrolling_ = false;
+    if (delayBar->value() < wanted)
+        delaysScrolled();
+}
+
+void FrameListView::delaysScrolled()
+{
+    if (scrolling_ || editing_ > 0 || delays_->count() == 0)
+        return;
+    scrolling_ = true;
+    const int itemHeight = std::max(1, delays_->sizeHintForRow(0));
+    const int value = delays_->verticalScrollBar()->value();
+    const QTextBlock block = names_->document()->findBlockByNumber(value / itemHeight);
+    if (block.isValid()) {
+        const QRectF lineRect = names_->document()->documentLayout()->blockBoundingRect(block);
+        const double into = static_cast<double>(value % itemHeight) / itemHeight;
+        names_->verticalScrollBar()->setValue(static_cast<int>(std::lround(lineRect.top() + into * lineRect.height())));
+    }
+    scrolling_ = false;
 }
 
 void FrameListView::append(const AnimationFrame& frame)
@@ -39,9 +116,12 @@ void FrameListView::showPending()
         delays << ToQString(frame.delayText);
         notes_ << FrameHintNote(frame);
     }
+    const Edit edit(*this);
     names_->SetSelStart(names_->TextLength());
     names_->SetSelRTFLines(names);
+    const int first = delays_->count();
     delays_->addItems(delays);
+    sizeItems(first, static_cast<int>(delays.size()));
     pending_.clear();
     clearDelayHighlight();
     showNotes();
@@ -50,10 +130,12 @@ void FrameListView::showPending()
 void FrameListView::replace(int line, const AnimationFrame& frame)
 {
     showPending();
+    const Edit edit(*this);
     selectLine(line);
     names_->SetSelRTFLines({frame.nameRtf});
     takeDelay(line);
     delays_->insertItem(line, ToQString(frame.delayText));
+    sizeItems(line, 1);
     notes_[line] = FrameHintNote(frame);
     showNotes();
 }
@@ -61,6 +143,7 @@ void FrameListView::replace(int line, const AnimationFrame& frame)
 void FrameListView::remove(int line)
 {
     showPending();
+    const Edit edit(*this);
     selectLine(line);
     names_->SetSelText(QString());
     takeDelay(line);
@@ -70,6 +153,7 @@ void FrameListView::remove(int line)
 
 void FrameListView::clear()
 {
+    const Edit edit(*this);
     pending_.clear();
     names_->clear();
     delays_->clear();
@@ -109,6 +193,12 @@ void FrameListView::clearDelayHighlight()
         delays_->clearSelection();
         delays_->setCurrentRow(-1, QItemSelectionModel::Clear);
     }
+}
+
+void FrameListView::caretToLine(int line)
+{
+    showPending();
+    names_->SetSelStart(names_->document()->findBlockByNumber(line).position());
 }
 
 int FrameListView::lineAtCaret() const

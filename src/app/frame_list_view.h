@@ -19,7 +19,9 @@ class RichTextBox;
 
 class FrameListView {
 public:
-    // Both controls start empty and outlive the view.
+    // Both controls start empty and outlive the view. From then on they
+    // scroll as one: item i stays beside line i, whichever of the two is
+    // scrolled, by its scroll bar, the wheel or the caret.
     FrameListView(RichTextBox* names, QListWidget* delays);
 
     // Between the two, appended frames wait and are shown together at the
@@ -42,6 +44,8 @@ public:
     void unhighlight();
     void clearDelayHighlight();
 
+    // The caret to the start of the line, as a click there puts it.
+    void caretToLine(int line);
     // The line that holds the caret; a caret after the end of the text counts
     // as one on the last character. -1 when the list is empty.
     int lineAtCaret() const;
@@ -51,11 +55,26 @@ private:
     void selectLine(int line);
     void takeDelay(int line);
     void showNotes();
+    void sizeItems(int first, int count);
+    void namesScrolled();
+    void delaysScrolled();
 
     RichTextBox* names_;
     QListWidget* delays_;
     QStringList notes_;  // the game's hints for each line's frame
     int batches_ = 0;
+    bool scrolling_ = false;  // one list follows the other, not back
+    int editing_ = 0;
+    class Edit {
+    public:
+        explicit Edit(FrameListView& view);
+        ~Edit();
+        Edit(const Edit&) = delete;
+        Edit& operator=(const Edit&) = delete;
+
+    private:
+        FrameListView& view_;
+    };
     std::vector<AnimationFrame> pending_;  // appended during a batch, not shown yet
 };
 

@@ -175,6 +175,7 @@ void frmMain::createControls()
     connect(rtList, &RichTextBox::Click, this, &frmMain::rtList_Click);
     connect(rtList, &RichTextBox::DblClick, this, &frmMain::rtList_DblClick);
     connect(rtList, &RichTextBox::LostFocus, this, &frmMain::rtList_LostFocus);
+    connect(delayList, &QListWidget::itemClicked, this, &frmMain::delayList_Click);
     connect(rtName, &RichTextBox::KeyDown, this, &frmMain::rtName_KeyDown);
     connect(rtDelay, &RichTextBox::KeyDown, this, &frmMain::rtDelay_KeyDown);
     connect(nameTimer, &QTimer::timeout, this, &frmMain::nameTimer_Timer);

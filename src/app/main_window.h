@@ -72,6 +72,7 @@ public:
     void rtList_Click();
     void rtList_DblClick();
     void rtList_LostFocus();
+    void delayList_Click();  // picks the clicked delay's frame, as its line would
     void clearDelayHighlight();
     void mnuFileNew_Click();
     bool AddFrame();  // Add without the message: false when the list is full

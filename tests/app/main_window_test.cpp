@@ -7,6 +7,8 @@
 #include <QClipboard>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -43,6 +45,45 @@ private:
         const QTextBlock block = ui.rtList->document()->findBlockByNumber(line);
         ui.rtList->SetSelStart(block.isValid() ? block.position() : ui.rtList->TextLength());
         window.rtList_Click();
+    }
+
+    // A shown window holding frames "f0".."f<count-1>" with delays 0..count-1.
+    static void FillList(frmMain& window, int count)
+    {
+        const test::Controls ui(window);
+        window.Form_Load();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (int i = 0; i < count; ++i) {
+            SetName(window, QStringLiteral("f%1").arg(i));
+            ui.rtDelay->SetText(QString::number(i));
+            window.addButton_Click();
+        }
+    }
+
+    // Each delay shown stands beside its frame's line, and a line shown in
+    // full has its delay shown.
+    static void VerifyRowsBesideLines(const frmMain& window)
+    {
+        const test::Controls ui(window);
+        const QRect namesArea = ui.rtList->viewport()->rect();
+        const QRect delaysArea = ui.delayList->viewport()->rect();
+        int shown = 0;
+        for (int row = 0; row < ui.delayList->count(); ++row) {
+            const QRect item = ui.delayList->visualItemRect(ui.delayList->item(row));
+            const QRect line = ui.rtList->cursorRect(
+                QTextCursor(ui.rtList->document()->findBlockByNumber(row)));
+            const int itemY = ui.delayList->viewport()->mapTo(&window, item.center()).y();
+            const int lineY = ui.rtList->viewport()->mapTo(&window, line.center()).y();
+            const bool itemShown = delaysArea.contains(item.center());
+            if (itemShown)
+                QVERIFY2(std::abs(itemY - lineY) <= item.height() / 2,
+                         qPrintable(QStringLiteral("delay %1 at y %2, its line at %3").arg(row).arg(itemY).arg(lineY)));
+            if (namesArea.contains(line.adjusted(0, -2, 0, 2)))
+                QVERIFY2(itemShown, qPrintable(QStringLiteral("line %1 shown without its delay").arg(row)));
+            shown += itemShown;
+        }
+        QVERIFY(shown > 5);
     }
 
     // The list controls and the stored frames always say the same thing.
@@ -84,6 +125,9 @@ private slots:
     void frameList_sequences();
     void frameList_pickLoadsTheFrameWithItsColours();
     void frameList_hundredAndFirstAddIsRefused();
+    void frameList_listsScrollAsOne_data();
+    void frameList_listsScrollAsOne();
+    void frameList_clickOnADelayPicksItsFrame();
 
     void colourButton_colourTheSelectionAndGiveFocusBack();
     void colourButton_atTheCaretColoursWhatIsTypedNext();
@@ -502,6 +546,84 @@ void MainWindowTest::frameList_hundredAndFirstAddIsRefused()
     QVERIFY(watcher.messages.first().contains("100"));
     QCOMPARE(ui.delayList->count(), 100);
     VerifyInStep(window);
+}
+
+void MainWindowTest::frameList_listsScrollAsOne_data()
+{
+    QTest::addColumn<QString>("how");
+    for (const char* how : {"after the Adds", "rtList's scroll bar", "delayList's scroll bar", "wheel over rtList",
+                            "wheel over delayList", "caret down", "caret back to the top", "Remove while scrolled"})
+        QTest::newRow(how) << QString::fromLatin1(how);
+}
+
+void MainWindowTest::frameList_listsScrollAsOne()
+{
+    QFETCH(QString, how);
+    frmMain window;
+    const test::Controls ui(window);
+    FillList(window, 40);
+    QScrollBar* names = ui.rtList->verticalScrollBar();
+    QScrollBar* delays = ui.delayList->verticalScrollBar();
+    const auto wheel = [](QWidget* viewport) {
+        const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
+        QWheelEvent event(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &event);
+    };
+    if (how == "rtList's scroll bar") {
+        names->setValue(names->maximum() / 2 + 3);
+    } else if (how == "delayList's scroll bar") {
+        delays->setValue(delays->maximum() / 2 + 3);
+    } else if (how == "wheel over rtList") {
+        names->setValue(0);
+        wheel(ui.rtList->viewport());
+    } else if (how == "wheel over delayList") {
+        names->setValue(0);
+        wheel(ui.delayList->viewport());
+    } else if (how == "caret down" || how == "caret back to the top") {
+        names->setValue(0);
+        ui.rtList->setFocus();
+        ui.rtList->SetSelStart(0);
+        for (int i = 0; i < 25; ++i)
+            QTest::keyClick(ui.rtList, Qt::Key_Down);
+        if (how == "caret back to the top")
+            QTest::keyClick(ui.rtList, Qt::Key_Home, Qt::ControlModifier);
+    } else if (how == "Remove while scrolled") {
+        delays->setValue(delays->maximum() / 3);
+        ClickLine(window, 20);
+        window.removeButton_Click();
+    }
+    QCoreApplication::processEvents();
+    if (how == "caret back to the top")
+        QCOMPARE(delays->value(), 0);
+    else
+        QVERIFY2(delays->value() > 0, "the lists should have scrolled");
+    VerifyRowsBesideLines(window);
+}
+
+void MainWindowTest::frameList_clickOnADelayPicksItsFrame()
+{
+    frmMain window;
+    const test::Controls ui(window);
+    FillList(window, 30);
+    QListWidgetItem* item = ui.delayList->item(24);
+    ui.delayList->scrollToItem(item);
+    const auto click = [&] {
+        QTest::mouseClick(ui.delayList->viewport(), Qt::LeftButton, {},
+                          ui.delayList->visualItemRect(item).center());
+    };
+    click();
+    QCOMPARE(window.selectedFrame(), 25);
+    QCOMPARE(ui.rtName->Text(), QStringLiteral("f24"));
+    QCOMPARE(ui.rtDelay->Text(), QStringLiteral("24"));
+    QVERIFY(ui.changeButton->isEnabled());
+    QCOMPARE(ui.delayList->selectedItems(), QList<QListWidgetItem*>{item});
+    VerifyRowsBesideLines(window);
+    // As with its line, a second click lets the frame go.
+    click();
+    QCOMPARE(window.selectedFrame(), 0);
+    QVERIFY(!ui.changeButton->isEnabled());
+    QVERIFY(ui.delayList->selectedItems().isEmpty());
 }
 
 // ---------------------------------------------------------------------------
