@@ -16,6 +16,7 @@
 
 #include "app/colour_button.h"
 #include "app/elided_label.h"
+#include "app/frame_box.h"
 #include "app/frame_list_view.h"
 #include "app/rich_text_box.h"
 #include "app/window_settings.h"
@@ -107,11 +108,11 @@ void frmMain::createControls()
     QWidget* area = clientArea;
 
     // Group boxes first, so the controls drawn over them stay on top.
-    Frame2 = Named(new QGroupBox(QStringLiteral("Preview"), area), "Frame2");
+    Frame2 = Named(new FrameBox(QStringLiteral("Preview"), area), "Frame2");
     Place(Frame2, 0, 480, 4695, 735);
-    Frame1 = Named(new QGroupBox(area), "Frame1");
+    Frame1 = Named(new FrameBox(QString(), area), "Frame1");
     Place(Frame1, 0, 1200, 4695, 4695);
-    Frame3 = Named(new QGroupBox(QStringLiteral("Activation Key"), area), "Frame3");
+    Frame3 = Named(new FrameBox(QStringLiteral("Activation Key"), area), "Frame3");
     Place(Frame3, 0, 6000, 4695, 615);
 
     rtShow = NewTextBox(area, "rtShow", false);

@@ -107,6 +107,8 @@ private slots:
     void layout_data();
     void layout();
     void initialState();
+    void frameCaptionsOnTheFrameLine_data();
+    void frameCaptionsOnTheFrameLine();
     void colourButtonFaces();
     void colourButtonTooltips_data();
     void colourButtonTooltips();
@@ -182,6 +184,59 @@ void MainWindowTest::layout()
     QVERIFY2(control, qPrintable(name));
     QCOMPARE(control->parentWidget(), ui.clientArea);
     QCOMPARE(control->geometry(), TwipsRect(twips.x(), twips.y(), twips.width(), twips.height(), &window));
+}
+
+void MainWindowTest::frameCaptionsOnTheFrameLine_data()
+{
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<QString>("inside");
+    QTest::newRow("Preview") << "Frame2" << "rtShow";
+    QTest::newRow("Activation Key") << "Frame3" << "activationKey";
+}
+
+// Drawn offscreen: the frame's top line runs through the caption's letters,
+// and the box it frames lies below that line and above the bottom one.
+void MainWindowTest::frameCaptionsOnTheFrameLine()
+{
+    QFETCH(QString, frame);
+    QFETCH(QString, inside);
+    frmMain window;
+    window.Form_Load();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* box = window.findChild<QGroupBox*>(frame);
+    auto* control = window.findChild<QWidget*>(inside);
+    const QImage image = box->grab().toImage();
+    const QRgb ground = image.pixel(image.width() / 2, image.height() / 2);
+    // A row of the frame line: nearly all of the right half differs from the ground.
+    const auto isLine = [&](int y) {
+        int differ = 0, span = 0;
+        for (int x = image.width() / 2; x < image.width() - 4; ++x, ++span)
+            differ += image.pixel(x, y) != ground;
+        return differ * 10 >= span * 9;
+    };
+    int topLine = -1, bottomLine = -1;
+    for (int y = 0; y < image.height() / 2 && topLine < 0; ++y)
+        if (isLine(y))
+            topLine = y;
+    for (int y = image.height() - 1; y > image.height() / 2 && bottomLine < 0; --y)
+        if (isLine(y))
+            bottomLine = y;
+    QVERIFY(topLine >= 0 && bottomLine >= 0);
+    int firstInk = -1, lastInk = -1;
+    const int captionEnd = box->fontMetrics().horizontalAdvance(box->title());
+    for (int y = 0; y < image.height() / 2; ++y)
+        for (int x = 4; x < captionEnd; ++x)
+            if (image.pixel(x, y) != ground && !isLine(y)) {
+                firstInk = firstInk < 0 ? y : firstInk;
+                lastInk = y;
+            }
+    QVERIFY2(firstInk >= 0 && firstInk < topLine && topLine < lastInk,
+             qPrintable(QStringLiteral("caption rows %1..%2, line at %3").arg(firstInk).arg(lastInk).arg(topLine)));
+    const QRect within = control->geometry().translated(-box->pos());
+    QVERIFY2(within.top() > topLine + 1 && within.bottom() < bottomLine - 1,
+             qPrintable(QStringLiteral("%1 spans %2..%3 between lines at %4 and %5")
+                            .arg(inside).arg(within.top()).arg(within.bottom()).arg(topLine).arg(bottomLine)));
 }
 
 void MainWindowTest::initialState()
