@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QList>
+#include <QFont>
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
@@ -18,6 +19,7 @@ struct CaughtMessageBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     QPointer<QWidget> parent;
+    QFont font;
 };
 
 class MessageBoxCatcher : public QObject {
@@ -37,7 +39,7 @@ private:
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
-        caught_.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->parentWidget()});
+        caught_.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->parentWidget(), box->font()});
         if (QAbstractButton* ok = box->button(QMessageBox::Ok))
             ok->click();
         else

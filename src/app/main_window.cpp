@@ -22,6 +22,7 @@
 #include "app/window_settings.h"
 #include "assets/assets.h"
 #include "base/application.h"
+#include "base/box_font.h"
 #include "base/qt_text.h"
 #include "base/twips.h"
 #include "colour/palette.h"
@@ -31,20 +32,6 @@ namespace tavrimo {
 namespace {
 
 constexpr int kToolBarHeight = 420;  // twips
-
-// The boxes write "MS Sans Serif" at 8.25 points into their documents
-// whatever font draws them; where that font is missing, the desktop's own
-// face at that size, without a costly search for a substitute.
-QFont DefaultFont()
-{
-#ifdef Q_OS_WIN
-    QFont font(QStringLiteral("MS Sans Serif"));
-#else
-    QFont font = QApplication::font();
-#endif
-    font.setPointSizeF(8.25);
-    return font;
-}
 
 template <typename Widget>
 Widget* Named(Widget* widget, const char* name)
@@ -83,7 +70,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QString::fromLatin1(kApplicationTitle));
     setWindowIcon(QIcon(QString(assets::kIcon)));
-    setFont(DefaultFont());
+    setFont(BoxFont());
     createControls();
     createActions();
     createMenus();

@@ -3,6 +3,7 @@
 #include "app/caret_blink.h"
 #include "app/main_window.h"
 #include "app/splash_window.h"
+#include "base/box_font.h"
 
 namespace tavrimo::Module1 {
 
@@ -10,6 +11,8 @@ Program::~Program() = default;
 
 std::unique_ptr<Program> Main(const QString& scriptFile)
 {
+    // Message boxes and file dialogs in the font of the main window's boxes.
+    QApplication::setFont(BoxFont());
     auto program = std::make_unique<Program>();
     program->caretBlink = std::make_unique<CaretBlinkTimeout>();
     program->mainWindow = std::make_unique<frmMain>();

@@ -1,6 +1,7 @@
 #include "help_viewer/help_window.h"
 
 #include <QHBoxLayout>
+#include <QStyle>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -11,7 +12,9 @@
 #include <QStringListModel>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "base/box_font.h"
 #include "commands/help/help_viewer.h"
 #include "help_viewer/help_browser.h"
 
@@ -27,8 +30,8 @@ HelpWindow::HelpWindow(HelpFile file, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmHelp"));
     setWindowTitle(pages_->file().title);
+    setFont(BoxFont());
     BuildControls();
-    resize(760, 540);
 }
 
 HelpWindow::~HelpWindow() = default;
@@ -85,7 +88,11 @@ void HelpWindow::BuildControls()
     splitter->addWidget(tabNavigation_);
     splitter->addWidget(txtTopic_);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({270, 490});
+    // The contents as wide as their longest title, with room for a scroll bar.
+    lstContents_->setMinimumWidth(lstContents_->sizeHintForColumn(0) + 2 * lstContents_->frameWidth()
+                                  + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lstContents_) + 4);
+    const int navigationWidth = std::max(270, tabNavigation_->minimumSizeHint().width());
+    splitter->setSizes({navigationWidth, 490});
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdBack_);
@@ -94,6 +101,9 @@ void HelpWindow::BuildControls()
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(splitter, 1);
+    resize(std::max(760, navigationWidth + 490 + splitter->handleWidth() + layout->contentsMargins().left()
+                             + layout->contentsMargins().right()),
+           540);
 
     connect(cmdBack_, &QPushButton::clicked, txtTopic_, &QTextBrowser::backward);
     connect(cmdForward_, &QPushButton::clicked, txtTopic_, &QTextBrowser::forward);

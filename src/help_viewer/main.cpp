@@ -3,6 +3,8 @@
 
 #include <QApplication>
 
+#include "base/box_font.h"
+
 #include "help_viewer/help_file_loader.h"
 #include "help_viewer/help_window.h"
 #include "help_viewer/open_help_viewer.h"
@@ -13,6 +15,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("tavrimo-help"));
     QApplication::setApplicationDisplayName(QString::fromUtf8(tavrimo::kHelpViewerTitle));
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QApplication::setFont(tavrimo::BoxFont());
 
     const auto window = tavrimo::OpenHelpViewer(QApplication::arguments(),
                                                 tavrimo::HelpSearchDirectories(QApplication::applicationDirPath()));

@@ -8,6 +8,7 @@
 #include "app/module1.h"
 #include "app/splash_window.h"
 #include "app_test_support.h"
+#include "base/box_font.h"
 #include "base/twips.h"
 #include "message_box_catcher.h"
 
@@ -152,6 +153,7 @@ void SplashTest::opensTheNamedScriptOnceShown()
     for (const test::CaughtMessageBox& box : catcher.caught()) {
         QCOMPARE(box.text, messages.takeFirst());
         QCOMPARE(box.parent, QPointer<QWidget>(&window));
+        QCOMPARE(box.font, BoxFont());  // as the window's boxes
     }
     window.close();
 }

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "base/box_font.h"
 #include "base/twips.h"
 #include "commands/about/frm_about.h"
 #include "fake_registry.h"
@@ -43,6 +44,7 @@ private slots:
     void labelsShowTitleVersionAndCredits_data();
     void labelsShowTitleVersionAndCredits();
     void lineIsAGrayRule();
+    void textsFitTheirPlacesInTheBoxesFont();
     void showsTheLogo();
     void okHasTheFocusAndTabGoesOkSysInfoPicture();
     void closesLikeOk_data();
@@ -93,8 +95,8 @@ void AboutDialogTest::controlsSitWhereDesigned_data()
 
     QTest::newRow("picIcon") << "picIcon" << QRectF(240, 120, 1860, 1185);
     QTest::newRow("lblTitle") << "lblTitle" << QRectF(2160, 120, 4095, 480);
-    QTest::newRow("lblVersion") << "lblVersion" << QRectF(1050, 300, 4095, 225);
-    QTest::newRow("lblDescription") << "lblDescription" << QRectF(2160, 645, 4095, 570);
+    QTest::newRow("lblVersion") << "lblVersion" << QRectF(2160, 390, 4095, 225);
+    QTest::newRow("lblDescription") << "lblDescription" << QRectF(2160, 645, 4095, 645);
     QTest::newRow("lblDisclaimer") << "lblDisclaimer" << QRectF(255, 1680, 4470, 465);
     QTest::newRow("cmdOK") << "cmdOK" << QRectF(4920, 1545, 1467, 345);
     QTest::newRow("cmdSysInfo") << "cmdSysInfo" << QRectF(4920, 1995, 1452, 345);
@@ -147,6 +149,41 @@ void AboutDialogTest::labelsShowTitleVersionAndCredits()
     } else {
         QCOMPARE(label->palette().color(QPalette::WindowText), dialog.palette().color(QPalette::WindowText));
         QVERIFY(!label->palette().isBrushSet(QPalette::Active, QPalette::WindowText));
+    }
+}
+
+// In the main window's boxes' font, each text is whole inside its label or
+// button, and no text or the logo is drawn over another.
+void AboutDialogTest::textsFitTheirPlacesInTheBoxesFont()
+{
+    frmAbout dialog(nullptr, registry_, launcher_);
+    QCOMPARE(dialog.font(), BoxFont());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QList<QPair<QString, QRect>> drawn;
+    for (const char* name : {"lblTitle", "lblVersion", "lblDescription", "lblDisclaimer"}) {
+        const auto* label = dialog.findChild<QLabel*>(name);
+        QVERIFY2(label && !label->text().isEmpty(), name);
+        const QFontMetrics metrics(label->font());
+        const QRect text = metrics.boundingRect(QRect(0, 0, label->width(), 10000),
+                                                Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label->text());
+        QVERIFY2(text.width() <= label->width() && text.height() <= label->height(),
+                 qPrintable(QStringLiteral("%1 needs %2x%3 in %4x%5")
+                                .arg(name).arg(text.width()).arg(text.height()).arg(label->width()).arg(label->height())));
+        drawn.append({QString::fromLatin1(name), text.translated(label->pos())});
+    }
+    const auto* logo = dialog.findChild<QLabel*>("picIcon");
+    drawn.append({QStringLiteral("the logo"), QRect(logo->pos(), logo->pixmap().deviceIndependentSize().toSize())});
+    for (qsizetype i = 0; i < drawn.size(); ++i)
+        for (qsizetype j = i + 1; j < drawn.size(); ++j)
+            QVERIFY2(!drawn[i].second.intersects(drawn[j].second),
+                     qPrintable(drawn[i].first + QStringLiteral(" is drawn over ") + drawn[j].first));
+    for (const char* name : {"cmdOK", "cmdSysInfo"}) {
+        const auto* button = dialog.findChild<QPushButton*>(name);
+        QString text = button->text();
+        text.remove(QLatin1Char('&'));
+        const QSize need = button->fontMetrics().size(Qt::TextShowMnemonic, text);
+        QVERIFY2(need.width() < button->width() - 4 && need.height() < button->height() - 4, name);
     }
 }
 

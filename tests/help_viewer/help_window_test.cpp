@@ -7,11 +7,13 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
 
+#include "base/box_font.h"
 #include "commands/help/help_viewer.h"
 #include "help_viewer/help_window.h"
 #include "help_viewer/open_help_viewer.h"
@@ -78,6 +80,8 @@ class HelpWindowTest : public QObject {
 private slots:
     void init();
     void contentsCommandListsTheTopics();
+    void contentsShowTheLongestTitleAtTheDefaultSize_data();
+    void contentsShowTheLongestTitleAtTheDefaultSize();
     void clickingATopicShowsIt();
     void indexCommandOpensAnEmptyKeywordField();
     void indexFiltersAsOneTypes_data();
@@ -111,6 +115,39 @@ void HelpWindowTest::contentsCommandListsTheTopics()
     QVERIFY(page.contains(QStringLiteral("Fixture Help")));
     QVERIFY(page.indexOf(QStringLiteral("The colours")) < page.indexOf(QStringLiteral("Saving")));
     QVERIFY(page.indexOf(QStringLiteral("Saving")) < page.indexOf(QStringLiteral("Keys")));
+}
+
+void HelpWindowTest::contentsShowTheLongestTitleAtTheDefaultSize_data()
+{
+    QTest::addColumn<QString>("source");
+    QFile shipped(QStringLiteral(TAVRIMO_HELP_FILE));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    QTest::newRow("the program's help") << QString::fromUtf8(shipped.readAll());
+    QString longTitle = kFixture;
+    longTitle.replace(QStringLiteral("@title Saving\n"),
+                      QStringLiteral("@title Saving into the game's main directory, and what a save guarantees\n"));
+    QTest::newRow("a long title") << longTitle;
+}
+
+// In the main window's font, as the viewer opens: no title is cut off.
+void HelpWindowTest::contentsShowTheLongestTitleAtTheDefaultSize()
+{
+    QFETCH(QString, source);
+    const HelpParseResult parsed = ParseHelpFile(source);
+    QVERIFY(parsed.ok());
+    HelpWindow window(parsed.file);
+    QCOMPARE(window.font(), BoxFont());
+    window.Open(kHelpContents, {});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const Controls c = Find(window);
+    for (int row = 0; row < c.contents->count(); ++row) {
+        const QString title = c.contents->item(row)->text();
+        const int right = c.contents->visualItemRect(c.contents->item(row)).left()
+                          + c.contents->fontMetrics().horizontalAdvance(title);
+        QVERIFY2(right < c.contents->viewport()->width(), qPrintable(title));
+    }
+    QCOMPARE(c.contents->horizontalScrollBar()->maximum(), 0);
 }
 
 void HelpWindowTest::clickingATopicShowsIt()

@@ -13,6 +13,7 @@
 
 #include "assets/assets.h"
 #include "base/application.h"
+#include "base/box_font.h"
 #include "base/twips.h"
 
 namespace tavrimo {
@@ -148,6 +149,7 @@ void frmAbout::BuildControls()
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
     setSizeGripEnabled(false);
+    setFont(BoxFont());  // the designed places hold their text in this font
     setFixedSize(TwipsToPixels(6600, this), TwipsToPixels(2490, this));
 
     const QColor black(0, 0, 0);
@@ -162,13 +164,15 @@ void frmAbout::BuildControls()
     SetTextColour(lblTitle, black);
 
     lblVersion = MakeLabel(this, "lblVersion", {});
-    lblVersion->setGeometry(TwipsRect(1050, 300, 4095, 225, this));
+    // Below the title: at its designed place (1050, 300) the logo covers it.
+    lblVersion->setGeometry(TwipsRect(2160, 390, 4095, 225, this));
 
     lblDescription = MakeLabel(
         this, "lblDescription",
         QStringLiteral(
             "Tavrimo allows you to create scripts for animating your name in Return To Castle Wolfenstein."));
-    lblDescription->setGeometry(TwipsRect(2160, 645, 4095, 570, this));
+    // Down to the rule: three lines need a little more than the designed 570.
+    lblDescription->setGeometry(TwipsRect(2160, 645, 4095, 645, this));
     lblDescription->setWordWrap(true);
     SetTextColour(lblDescription, black);
 
