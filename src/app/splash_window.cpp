@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
+#include <cstdlib>
 
 #include "assets/assets.h"
 #include "base/twips.h"
@@ -23,11 +24,22 @@ frmSplash::frmSplash(QWidget* mainWindow)
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::StrongFocus);
 
-    const QSize client(TwipsToPixels(9210, this), TwipsToPixels(7260, this));
+    // The picture covers the client area exactly. 9210 x 7260 twips round to
+    // a pixel more than its 613 x 483 at 96 dpi: then the picture's own size
+    // holds, rather than a strip of the window's ground along two edges.
+    const QPixmap picture(QString(assets::kSplash));
+    QSize client(TwipsToPixels(9210, this), TwipsToPixels(7260, this));
+    const QSize pictureSize = picture.deviceIndependentSize().toSize();
+    const QSize difference = client - pictureSize;
+    const bool nearlyCovers = std::abs(difference.width()) <= 1 && std::abs(difference.height()) <= 1;
+    if (nearlyCovers)
+        client = pictureSize;
     setFixedSize(client);
     auto* background = new QLabel(this);
     background->setObjectName(QStringLiteral("splashBackground"));
-    background->setPixmap(QPixmap(QString(assets::kSplash)));  // drawn as it is: scaling costs the start-up
+    background->setPixmap(picture);  // scaled only at another dpi: scaling costs the start-up
+    background->setScaledContents(!nearlyCovers);
+    background->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     background->setGeometry(QRect(QPoint(0, 0), client));
     background->setAttribute(Qt::WA_TransparentForMouseEvents);
 

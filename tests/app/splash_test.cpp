@@ -8,6 +8,7 @@
 #include "app/module1.h"
 #include "app/splash_window.h"
 #include "app_test_support.h"
+#include "assets/assets.h"
 #include "base/box_font.h"
 #include "base/twips.h"
 #include "message_box_catcher.h"
@@ -102,7 +103,26 @@ void SplashTest::layoutAndTimer()
     auto* splash = new frmSplash(&window);
     QCOMPARE(splash->objectName(), QStringLiteral("frmSplash"));
     QCOMPARE(splash->windowTitle(), QString());
-    QCOMPARE(splash->size(), QSize(TwipsToPixels(9210, splash), TwipsToPixels(7260, splash)));
+    // The client area is the picture's, which 9210 x 7260 twips give within a pixel.
+    const QSize designed(TwipsToPixels(9210, splash), TwipsToPixels(7260, splash));
+    const QSize difference = splash->size() - designed;
+    QVERIFY(std::abs(difference.width()) <= 1 && std::abs(difference.height()) <= 1);
+    // Drawn offscreen, the window's edges are the picture's, to its last row
+    // and column: no strip of the window's ground.
+    const QImage picture = QImage(QString(assets::kSplash)).convertToFormat(QImage::Format_RGB32);
+    const QImage drawn = splash->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (drawn.devicePixelRatio() == 1.0) {
+        QCOMPARE(drawn.size(), picture.size());
+        const int right = picture.width() - 1, bottom = picture.height() - 1;
+        for (int x = 0; x <= right; ++x) {
+            QCOMPARE(drawn.pixel(x, 0), picture.pixel(x, 0));
+            QCOMPARE(drawn.pixel(x, bottom), picture.pixel(x, bottom));
+        }
+        for (int y = 0; y <= bottom; ++y) {
+            QCOMPARE(drawn.pixel(0, y), picture.pixel(0, y));
+            QCOMPARE(drawn.pixel(right, y), picture.pixel(right, y));
+        }
+    }
     QCOMPARE(splash->Picture1->geometry(), TwipsRect(3830, 2760, 1550, 605, splash));
     QCOMPARE(splash->Timer1->interval(), 15000);
     QVERIFY(splash->Timer1->isActive());
