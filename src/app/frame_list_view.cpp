@@ -19,11 +19,21 @@ FrameListView::FrameListView(RichTextBox* names, QListWidget* delays) : names_(n
     showNotes();
     delays_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     delays_->setUniformItemSizes(true);
-    QObject::connect(names_->verticalScrollBar(), &QScrollBar::valueChanged, names_, [this] { namesScrolled(); });
-    QObject::connect(delays_->verticalScrollBar(), &QScrollBar::valueChanged, delays_, [this] { delaysScrolled(); });
-    // A change of either range (lines added or removed) can move one list alone.
-    QObject::connect(names_->verticalScrollBar(), &QScrollBar::rangeChanged, names_, [this] { namesScrolled(); });
-    QObject::connect(delays_->verticalScrollBar(), &QScrollBar::rangeChanged, delays_, [this] { namesScrolled(); });
+    const QScrollBar* nameBar = names_->verticalScrollBar();
+    const QScrollBar* delayBar = delays_->verticalScrollBar();
+    scrollLinks_ = {
+        QObject::connect(nameBar, &QScrollBar::valueChanged, names_, [this] { namesScrolled(); }),
+        QObject::connect(delayBar, &QScrollBar::valueChanged, delays_, [this] { delaysScrolled(); }),
+        // A change of either range (lines added or removed) can move one list alone.
+        QObject::connect(nameBar, &QScrollBar::rangeChanged, names_, [this] { namesScrolled(); }),
+        QObject::connect(delayBar, &QScrollBar::rangeChanged, delays_, [this] { namesScrolled(); }),
+    };
+}
+
+FrameListView::~FrameListView()
+{
+    for (const QMetaObject::Connection& link : scrollLinks_)
+        QObject::disconnect(link);
 }
 
 // Each item as high as a line of the names, so that a page shows as many of

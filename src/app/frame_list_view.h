@@ -5,6 +5,8 @@
 // a mark with the game's hints for its frame. Every change of the shown list
 // goes through here, so line i, item i and note i always stand for frame i + 1.
 
+#include <QList>
+#include <QMetaObject>
 #include <QStringList>
 #include <vector>
 
@@ -23,6 +25,9 @@ public:
     // scroll as one: item i stays beside line i, whichever of the two is
     // scrolled, by its scroll bar, the wheel or the caret.
     FrameListView(RichTextBox* names, QListWidget* delays);
+    ~FrameListView();
+    FrameListView(const FrameListView&) = delete;
+    FrameListView& operator=(const FrameListView&) = delete;
 
     // Between the two, appended frames wait and are shown together at the
     // end (or when another call needs the list as it is): a script's frames
@@ -63,6 +68,7 @@ private:
     QListWidget* delays_;
     QStringList notes_;  // the game's hints for each line's frame
     int batches_ = 0;
+    QList<QMetaObject::Connection> scrollLinks_;  // cut when the view goes: the lists may outlive it
     bool scrolling_ = false;  // one list follows the other, not back
     int editing_ = 0;
     class Edit {

@@ -1,6 +1,8 @@
 // The frame-list view keeps rtList's lines, delayList's items and the lines'
 // hint notes in step with the frames it is given, through every change.
 
+#include <QScrollBar>
+
 #include "app/frame_list_view.h"
 #include "app/game_hints.h"
 #include "app_test_support.h"
@@ -72,6 +74,7 @@ private slots:
     void lineAtCaret();
     void unhighlightPutsTheCaretAtTheStart();
     void aBatchShowsItsAppendsInOneEdit();
+    void theListsOutliveTheirView();
 };
 
 // Steps: "append name/delay", "replace N name/delay", "remove N" (lines
@@ -221,6 +224,24 @@ void FrameListViewTest::aBatchShowsItsAppendsInOneEdit()
     view.append(Frame("^9h/8"));
     view.endBatch();
     VerifyInStep(view, {Frame("^9h/8")});
+}
+
+// The view keeps the two lists scrolling as one; once it is gone, they
+// scroll on their own without reaching for it.
+void FrameListViewTest::theListsOutliveTheirView()
+{
+    names_.resize(200, 60);
+    delays_.resize(40, 60);
+    {
+        FrameListView view(&names_, &delays_);
+        for (int i = 0; i < 30; ++i)
+            view.append(Frame(QStringLiteral("^1n%1/%1").arg(i)));
+        QVERIFY(names_.verticalScrollBar()->maximum() > 0);
+    }
+    names_.verticalScrollBar()->setValue(names_.verticalScrollBar()->maximum() / 2);
+    delays_.verticalScrollBar()->setValue(0);
+    names_.clear();
+    delays_.clear();
 }
 
 QTEST_MAIN(FrameListViewTest)
