@@ -79,6 +79,9 @@ public:
     void unpick() { selectedFrame_ = 0; }
     void clear();
 
+    // Picks frame `number` (0: none) without the toggling of a click.
+    void select(int number) { selectedFrame_ = number; }
+
 private:
     void checkNumber(int number, int last) const;
     void report(const FrameListChange& change) const;
