@@ -2,6 +2,7 @@
 // menu: each hands the window's state to the command that does the work.
 
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <functional>
 #include <string>
 
@@ -131,14 +132,24 @@ void frmMain::OpenFile(const QString& file)
 void frmMain::openScript(const QString& file)
 {
     currentFile_ = file;
-    const EditsTogether together(*this);
-    EditorReplay replay(*this, [this](const AnimationFrame& frame) { return addFrame(frame); });
-    OpenScript(this, currentFile_, replay, [this, &replay] {
+    // The replay's New and Adds are one change, undone at once.
+    const std::vector<AnimationFrame> before = frames_.frames();
+    {
+        const EditsTogether together(*this);
+        replaying_ = true;
+        const auto replayed = qScopeGuard([this] { replaying_ = false; });
+        EditorReplay replay(*this, [this](const AnimationFrame& frame) { return addFrame(frame); });
+        OpenScript(this, currentFile_, replay, [this, &replay] {
+            replay.showInEditors();
+            mnuFileNew_Click();
+            replay.startOver(editedFrame().delayText);
+        });
         replay.showInEditors();
-        mnuFileNew_Click();
-        replay.startOver(editedFrame().delayText);
-    });
-    replay.showInEditors();
+    }
+    const std::vector<AnimationFrame> after = frames_.frames();
+    if (after != before)
+        record(QStringLiteral("Open"), [this, before] { assignFrames(before); },
+               [this, after] { assignFrames(after); });
 }
 
 void frmMain::mnuEditCopy_Click()

@@ -3,7 +3,6 @@
 // the script's hint hear of the change from the frame list itself.
 
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 
 #include "app/frame_list_view.h"
@@ -17,10 +16,7 @@ namespace tavrimo {
 void frmMain::addButton_Click()
 {
     if (!AddFrame())
-        QMessageBox::information(this, windowTitle(),
-                                 tr("The frame list is full: an animation holds at most %1 frames.\n"
-                                    "Change or remove a frame to make room.")
-                                     .arg(FrameList::kCapacity));
+        tellListFull();
 }
 
 bool frmMain::AddFrame()
@@ -36,6 +32,9 @@ bool frmMain::addFrame(const AnimationFrame& frame)
     if (!frames_.add(frame))
         return false;
     frameList_->append(frame);
+    const int number = frameCount();
+    record(QStringLiteral("Add"), [this, number] { eraseFrames(number, 1); },
+           [this, number, frame] { insertFrames(number, {frame}); });
     return true;
 }
 
@@ -43,19 +42,25 @@ void frmMain::changeButton_Click()
 {
     if (!frames_.hasSelectedFrame())
         return;
-    const int line = frames_.selectedFrame() - 1;
+    const int number = frames_.selectedFrame();
+    const AnimationFrame before = frames_.frame(number);
     const AnimationFrame frame = editedFrame();
     frames_.changeSelected(frame);
-    frameList_->replace(line, frame);
+    frameList_->replace(number - 1, frame);
+    record(QStringLiteral("Change"), [this, number, before] { replaceFrame(number, before); },
+           [this, number, frame] { replaceFrame(number, frame); });
 }
 
 void frmMain::removeButton_Click()
 {
     if (!frames_.hasSelectedFrame())
         return;
-    const int line = frames_.selectedFrame() - 1;
+    const int number = frames_.selectedFrame();
+    const AnimationFrame removed = frames_.frame(number);
     frames_.removeSelected();
-    frameList_->remove(line);
+    frameList_->remove(number - 1);
+    record(QStringLiteral("Remove"), [this, number, removed] { insertFrames(number, {removed}); },
+           [this, number] { eraseFrames(number, 1); });
 }
 
 void frmMain::rtList_Click()
@@ -108,10 +113,13 @@ void frmMain::clearDelayHighlight()
 
 void frmMain::mnuFileNew_Click()
 {
+    const std::vector<AnimationFrame> before = frames_.frames();
     frames_.clear();
     frameList_->clear();
     enableFrameButtons(false);
     rtName->setColouredText({}, kBlack);
+    if (!before.empty())
+        record(QStringLiteral("New"), [this, before] { assignFrames(before); }, [this] { assignFrames({}); });
 }
 
 void frmMain::frameListChanged(const FrameListChange& change)

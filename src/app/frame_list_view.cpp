@@ -137,6 +137,23 @@ void FrameListView::showPending()
     showNotes();
 }
 
+void FrameListView::insert(int line, const AnimationFrame& frame)
+{
+    showPending();
+    if (line >= delays_->count()) {
+        append(frame);
+        return;
+    }
+    const Edit edit(*this);
+    names_->SetSelStart(names_->document()->findBlockByNumber(line).position());
+    names_->SetSelRTFLines({frame.nameRtf});
+    delays_->insertItem(line, ToQString(frame.delayText));
+    sizeItems(line, 1);
+    clearDelayHighlight();
+    notes_.insert(line, FrameHintNote(frame));
+    showNotes();
+}
+
 void FrameListView::replace(int line, const AnimationFrame& frame)
 {
     showPending();

@@ -37,6 +37,8 @@ public:
 
     // Each change leaves no delay highlighted; lines count from 0.
     void append(const AnimationFrame& frame);
+    // Before line `line`; at the end when it is the line after the last.
+    void insert(int line, const AnimationFrame& frame);
     void replace(int line, const AnimationFrame& frame);
     void remove(int line);
     void clear();

@@ -28,6 +28,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/model/frame_list.h"
 #include "app/model/preview.h"
@@ -42,6 +43,7 @@ class QPushButton;
 class QStatusBar;
 class QTimer;
 class QToolBar;
+class QUndoStack;
 
 namespace tavrimo {
 
@@ -110,6 +112,14 @@ public:
     void mnuHelpSearchForHelpOn_Click();
     void mnuHelpAbout_Click();
     void tbToolBar_ButtonClick(QAction* button);
+
+    // Undo and Redo of changes to the frame list, and reordering it
+    // (frame_list_history.cpp).
+    void mnuEditUndo_Click();
+    void mnuEditRedo_Click();
+    void mnuEditMoveUp_Click();
+    void mnuEditMoveDown_Click();
+    void mnuEditDuplicate_Click();
     bool WriteScript();       // false when the script was not written
     bool UpdateGameConfig();  // false when the configuration was not updated
 
@@ -119,6 +129,7 @@ public:
     int selectedFrame() const { return frames_.selectedFrame(); }
     int previewPosition() const { return preview_.previewPosition(); }
     const QString& currentFile() const { return currentFile_; }
+    const QUndoStack& history() const { return *undoStack_; }
     // The viewer the help commands call; null: tavrimo-help.
     void setHelpViewer(HelpViewer* viewer) { helpViewer_ = viewer; }
     // The message shown for a command that failed from the menu; tests watch it.
@@ -164,6 +175,20 @@ private:
     // Every edit of the frame list, whatever made it, is reported here: the
     // preview follows at once, the script's hint is made anew.
     void frameListChanged(const FrameListChange& change);
+    void tellListFull();
+
+    // History (frame_list_history.cpp). A handler makes its change, then
+    // records what undoes and redoes it; the edits below serve both.
+    void record(const QString& text, std::function<void()> undo, std::function<void()> redo);
+    void afterHistoryStep();
+    void insertFrames(int number, const std::vector<AnimationFrame>& frames);
+    void eraseFrames(int number, int count);
+    void replaceFrame(int number, const AnimationFrame& frame);
+    void moveFrame(int from, int to);
+    void assignFrames(const std::vector<AnimationFrame>& frames);
+    // Appends as Add does, as one change named `change`.
+    void appendFrames(const QString& change, const std::vector<AnimationFrame>& frames);
+    void moveSelectedFrame(int step, const QString& change);
 
     void ApplyColour(const PaletteColour& colour);  // name_editing.cpp
     void followFrameList(const FrameListChange& change);  // preview_handlers.cpp
@@ -215,6 +240,11 @@ private:
     QAction* mnuFileSaveAs = nullptr;
     QAction* mnuFileExit = nullptr;
     QAction* mnuEditCopy = nullptr;
+    QAction* mnuEditUndo = nullptr;
+    QAction* mnuEditRedo = nullptr;
+    QAction* mnuEditMoveUp = nullptr;
+    QAction* mnuEditMoveDown = nullptr;
+    QAction* mnuEditDuplicate = nullptr;
     QAction* mnuViewToolbar = nullptr;
     QAction* mnuViewStatusBar = nullptr;
     QAction* mnuHelpContents = nullptr;
@@ -230,6 +260,8 @@ private:
     int editsTogether_ = 0;
     bool scriptHintDue_ = false;
     QString currentFile_;
+    QUndoStack* undoStack_ = nullptr;
+    bool replaying_ = false;  // Open is replaying a script through Add
     QTimer* clock_ = nullptr;
     bool shownOnce_ = false;
     QSize intendedOuterSize_;  // the stored outer size, applied in full once the frame is known

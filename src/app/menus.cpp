@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QUndoStack>
 #include <exception>
 
 #include "app/main_window.h"
@@ -48,6 +49,31 @@ void frmMain::createActions()
     for (QAction* action : {mnuFileNew, mnuEditCopy})
         action->setShortcutContext(Qt::WindowShortcut);
 
+    // Additions beside the menus above; none takes their letters or keys.
+    undoStack_ = new QUndoStack(this);
+    undoStack_->setObjectName(QStringLiteral("undoStack"));
+    mnuEditUndo = NewAction(this, "mnuEditUndo", QStringLiteral("&Undo"));
+    mnuEditUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mnuEditRedo = NewAction(this, "mnuEditRedo", QStringLiteral("&Redo"));
+    mnuEditRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    mnuEditUndo->setEnabled(false);
+    mnuEditRedo->setEnabled(false);
+    connect(undoStack_, &QUndoStack::canUndoChanged, mnuEditUndo, &QAction::setEnabled);
+    connect(undoStack_, &QUndoStack::canRedoChanged, mnuEditRedo, &QAction::setEnabled);
+    // The item names the change: "Undo Remove".
+    connect(undoStack_, &QUndoStack::undoTextChanged, mnuEditUndo, [this](const QString& change) {
+        mnuEditUndo->setText(change.isEmpty() ? QStringLiteral("&Undo") : QStringLiteral("&Undo ") + change);
+    });
+    connect(undoStack_, &QUndoStack::redoTextChanged, mnuEditRedo, [this](const QString& change) {
+        mnuEditRedo->setText(change.isEmpty() ? QStringLiteral("&Redo") : QStringLiteral("&Redo ") + change);
+    });
+    mnuEditMoveUp = NewAction(this, "mnuEditMoveUp", QStringLiteral("&Move Up"));
+    mnuEditMoveUp->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Up));
+    mnuEditMoveDown = NewAction(this, "mnuEditMoveDown", QStringLiteral("Move &Down"));
+    mnuEditMoveDown->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Down));
+    mnuEditDuplicate = NewAction(this, "mnuEditDuplicate", QStringLiteral("Dup&licate"));
+    mnuEditDuplicate->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+
     auto route = [this](QAction* action, void (frmMain::*handler)()) {
         connect(action, &QAction::triggered, this, [this, handler] { runFromMenu([this, handler] { (this->*handler)(); }); });
     };
@@ -62,6 +88,11 @@ void frmMain::createActions()
     route(mnuHelpContents, &frmMain::mnuHelpContents_Click);
     route(mnuHelpSearchForHelpOn, &frmMain::mnuHelpSearchForHelpOn_Click);
     route(mnuHelpAbout, &frmMain::mnuHelpAbout_Click);
+    route(mnuEditUndo, &frmMain::mnuEditUndo_Click);
+    route(mnuEditRedo, &frmMain::mnuEditRedo_Click);
+    route(mnuEditMoveUp, &frmMain::mnuEditMoveUp_Click);
+    route(mnuEditMoveDown, &frmMain::mnuEditMoveDown_Click);
+    route(mnuEditDuplicate, &frmMain::mnuEditDuplicate_Click);
 }
 
 void frmMain::createMenus()
@@ -80,6 +111,13 @@ void frmMain::createMenus()
     mnuEdit = bar->addMenu(QStringLiteral("&Edit"));
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
     mnuEdit->addAction(mnuEditCopy);
+    NameSeparator(mnuEdit->addSeparator(), "mnuEditBar0");
+    mnuEdit->addAction(mnuEditUndo);
+    mnuEdit->addAction(mnuEditRedo);
+    NameSeparator(mnuEdit->addSeparator(), "mnuEditBar2");
+    mnuEdit->addAction(mnuEditMoveUp);
+    mnuEdit->addAction(mnuEditMoveDown);
+    mnuEdit->addAction(mnuEditDuplicate);
 
     mnuView = bar->addMenu(QStringLiteral("&View"));
     mnuView->setObjectName(QStringLiteral("mnuView"));

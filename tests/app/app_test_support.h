@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,15 +23,25 @@
 #include <QToolBar>
 #include <functional>
 
+#include "app/game_hints.h"
 #include "app/main_window.h"
 #include "app/rich_text_box.h"
 #include "base/qt_text.h"
+#include "colour/name_document.h"
 #include "colour/palette.h"
 #include "commands/common_dialog.h"
 #include "commands/image_list.h"
 #include "test_support.h"
 
 namespace tavrimo::test {
+
+inline QString PlainName(const std::string& nameRtf)
+{
+    QString plain;
+    for (const ColouredChar& c : ReadNameDocument(nameRtf).text)
+        plain += ToQString(std::string(1, c.byte));
+    return plain;
+}
 
 // The main window's controls, found by their objectNames; a missing one
 // ends the test program.
@@ -154,6 +165,33 @@ private:
     std::function<void(QWidget*)> answer_;
 };
 
+// Answers the file dialog with `file`, or cancels it when `file` is empty.
+inline std::function<void(QWidget*)> AnswerFileDialog(const QString& file, QStringList* titles = nullptr,
+                                               std::function<void()> afterAnswer = {})
+{
+    return [file, titles, afterAnswer](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog)
+            return;
+        if (titles)
+            *titles << dialog->windowTitle() + " | " + dialog->nameFilters().join(";;");
+        QMetaObject::invokeMethod(
+            dialog,
+            [dialog, file, afterAnswer] {
+                if (file.isEmpty()) {
+                    dialog->reject();
+                } else {
+                    // As a player types it: the full path in the name field.
+                    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file);
+                    static_cast<QDialog*>(dialog)->accept();
+                }
+                if (afterAnswer)
+                    afterAnswer();
+            },
+            Qt::QueuedConnection);
+    };
+}
+
 // Types text as key presses, letters beyond ASCII included.
 inline void TypeText(QWidget* widget, const QString& text)
 {
@@ -199,6 +237,51 @@ inline QString DigitRuns(const ColouredText& text)
         out += QChar::fromLatin1(c.byte);
     }
     return out;
+}
+
+// The name box holding `name` in one colour.
+inline void SetName(const frmMain& window, const QString& name, ColourValue colour = kBlack)
+{
+    ColouredText text;
+    for (QChar c : name)
+        text.push_back({ToWindows1252(QString(c)).front(), colour});
+    Controls(window).rtName->setColouredText(text, colour);
+}
+
+// A click on line `line` of the frame list (lines from 0).
+inline void ClickLine(frmMain& window, int line)
+{
+    const Controls ui(window);
+    const QTextBlock block = ui.rtList->document()->findBlockByNumber(line);
+    ui.rtList->SetSelStart(block.isValid() ? block.position() : ui.rtList->TextLength());
+    window.rtList_Click();
+}
+
+// The frames as "name/delay|name/delay", names without their colours.
+inline QString FramesText(const std::vector<AnimationFrame>& frames)
+{
+    QStringList out;
+    for (const AnimationFrame& frame : frames)
+        out << PlainName(frame.nameRtf) + '/' + ToQString(frame.delayText);
+    return out.join('|');
+}
+inline QString FramesText(const frmMain& window) { return FramesText(window.frames().frames()); }
+
+// The list's lines, its delays and its hint notes show exactly the stored frames.
+inline bool ShownInStep(const frmMain& window)
+{
+    const Controls ui(window);
+    QStringList lines = ListLines(window);
+    if (lines.isEmpty() || !lines.takeLast().isEmpty())
+        return false;  // each line ends with its break
+    QStringList names, delays;
+    for (const AnimationFrame& frame : window.frames().frames()) {
+        if (ui.rtList->lineNote(static_cast<int>(names.size())) != FrameHintNote(frame))
+            return false;
+        names << PlainName(frame.nameRtf);
+        delays << ToQString(frame.delayText);
+    }
+    return lines == names && DelayItems(window) == delays;
 }
 
 }  // namespace tavrimo::test

@@ -27,33 +27,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Answers the file dialog with `file`, or cancels it when `file` is empty.
-std::function<void(QWidget*)> AnswerFileDialog(const QString& file, QStringList* titles = nullptr,
-                                               std::function<void()> afterAnswer = {})
-{
-    return [file, titles, afterAnswer](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        if (!dialog)
-            return;
-        if (titles)
-            *titles << dialog->windowTitle() + " | " + dialog->nameFilters().join(";;");
-        QMetaObject::invokeMethod(
-            dialog,
-            [dialog, file, afterAnswer] {
-                if (file.isEmpty()) {
-                    dialog->reject();
-                } else {
-                    // As a player types it: the full path in the name field.
-                    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file);
-                    static_cast<QDialog*>(dialog)->accept();
-                }
-                if (afterAnswer)
-                    afterAnswer();
-            },
-            Qt::QueuedConnection);
-    };
-}
-
 QString Q(const fs::path& path) { return QString::fromStdString(path.string()); }
 
 class RecordingHelpViewer : public HelpViewer {
@@ -159,7 +132,7 @@ void CommandsTest::wholeRoad()
     const fs::path script = Game("wave.cfg");
     QStringList dialogs;
     {
-        test::ModalWatcher watcher(AnswerFileDialog(Q(script), &dialogs));
+        test::ModalWatcher watcher(test::AnswerFileDialog(Q(script), &dialogs));
         window().mnuFileSaveAs_Click();
         QVERIFY(watcher.messages.isEmpty());
     }
@@ -175,7 +148,7 @@ void CommandsTest::wholeRoad()
     window().mnuFileNew_Click();
     QCOMPARE(window().frameCount(), 0);
     {
-        test::ModalWatcher watcher(AnswerFileDialog(Q(script), &dialogs));
+        test::ModalWatcher watcher(test::AnswerFileDialog(Q(script), &dialogs));
         window().mnuFileOpen_Click();
         QVERIFY(watcher.messages.isEmpty());
     }
@@ -192,7 +165,7 @@ void CommandsTest::wholeRoad()
     // Save after Open writes back without a dialog, the same bytes.
     test::WriteBytes(script, "stale");
     {
-        test::ModalWatcher watcher(AnswerFileDialog({}, &dialogs));
+        test::ModalWatcher watcher(test::AnswerFileDialog({}, &dialogs));
         window().mnuFileSave_Click();
         QVERIFY(watcher.messages.isEmpty());
     }
@@ -210,7 +183,7 @@ void CommandsTest::saveAs_cancelledWritesNothing()
     ComposeTwoFrames();
     const std::string before = test::ReadBytes(Game("wolfconfig_mp.cfg"));
     QStringList dialogs;
-    test::ModalWatcher watcher(AnswerFileDialog({}, &dialogs));
+    test::ModalWatcher watcher(test::AnswerFileDialog({}, &dialogs));
     window().mnuFileSave_Click();  // no current file: Save As asks
     QCOMPARE(dialogs.size(), 1);
     QCOMPARE(window().currentFile(), QString());
@@ -265,7 +238,7 @@ void CommandsTest::save_reportsEveryFailure()
 
     // The same failure shows from the menu and from the toolbar alike.
     for (const char* route : {"menu", "toolbar"}) {
-        test::ModalWatcher watcher(AnswerFileDialog(Q(script)));
+        test::ModalWatcher watcher(test::AnswerFileDialog(Q(script)));
         if (QString(route) == "menu") {
             ui().mnuFileSaveAs->trigger();
         } else {
@@ -329,7 +302,7 @@ void CommandsTest::save_refusesWhatTheGameCannotRun()
     QCOMPARE(window().frameCount(), 2);
     const QString script = QDir(Q(game_->path())).filePath(scriptName);
 
-    test::ModalWatcher watcher(AnswerFileDialog(script));
+    test::ModalWatcher watcher(test::AnswerFileDialog(script));
     window().mnuFileSaveAs_Click();
     QCOMPARE(watcher.messages.size(), 1);
     for (const QString& part : message)
@@ -347,7 +320,7 @@ void CommandsTest::save_tellsWhenTheGameLooksForAnotherFile()
     ComposeTwoFrames();
     for (const QString& name : {QStringLiteral("wave"), QStringLiteral("wave.cfg")}) {
         const fs::path script = game_->path() / name.toStdString();
-        test::ModalWatcher watcher(AnswerFileDialog(Q(script)));
+        test::ModalWatcher watcher(test::AnswerFileDialog(Q(script)));
         window().mnuFileSaveAs_Click();
         QVERIFY(fs::exists(script));
         const std::string config = test::ReadBytes(Game("wolfconfig_mp.cfg"));
@@ -386,7 +359,7 @@ void CommandsTest::open_failuresLeaveTheEditorEmpty()
     // A missing file: one removed after it was chosen.
     if (content == "missing")
         test::WriteBytes(script, "set name x\r\nwait 1\r\n");
-    test::ModalWatcher watcher(AnswerFileDialog(Q(script), nullptr, [&] {
+    test::ModalWatcher watcher(test::AnswerFileDialog(Q(script), nullptr, [&] {
         if (content == "missing")
             fs::remove(script);
     }));
@@ -407,7 +380,7 @@ void CommandsTest::open_previewShowsTheFirstFrameAtOnce()
     const fs::path script = Game("in.cfg");
     // The last frame halts there: a sampled short loop could miss "two".
     test::WriteBytes(script, "set name ^1one\r\nwait 1\r\nset name ^2two\r\nwait 99999999\r\n");
-    test::ModalWatcher watcher(AnswerFileDialog(Q(script)));
+    test::ModalWatcher watcher(test::AnswerFileDialog(Q(script)));
     window().mnuFileOpen_Click();
     QCOMPARE(window().frameCount(), 2);
     // Drawn as it arrives, then the next frame by the preview's own timer.
@@ -446,7 +419,7 @@ void CommandsTest::open_storesWhatTheBoxesWouldHave()
     const fs::path file = Game("in.cfg");
     test::WriteBytes(file, script.toStdString());
     ui().rtDelay->SetText("12");
-    test::ModalWatcher watcher(AnswerFileDialog(Q(file)));
+    test::ModalWatcher watcher(test::AnswerFileDialog(Q(file)));
     window().mnuFileOpen_Click();
 
     // The same script, line by line through the name box, the delay box and Add.
@@ -512,7 +485,11 @@ void CommandsTest::menus_data()
                           << QStringList{"mnuFileNew=&New=Ctrl+N", "mnuFileOpen=&Open...", "mnuFileBar0=",
                                          "mnuFileSave=&Save", "mnuFileSaveAs=Save &As...", "mnuFileBar1=",
                                          "mnuFileExit=E&xit"};
-    QTest::newRow("Edit") << "mnuEdit=&Edit" << QStringList{"mnuEditCopy=&Copy=Ctrl+C"};
+    QTest::newRow("Edit") << "mnuEdit=&Edit"
+                          << QStringList{"mnuEditCopy=&Copy=Ctrl+C",          "mnuEditBar0=",
+                                         "mnuEditUndo=&Undo=Ctrl+Z",          "mnuEditRedo=&Redo=Ctrl+Y",
+                                         "mnuEditBar2=",                      "mnuEditMoveUp=&Move Up=Alt+Up",
+                                         "mnuEditMoveDown=Move &Down=Alt+Down", "mnuEditDuplicate=Dup&licate=Ctrl+D"};
     QTest::newRow("View") << "mnuView=&View" << QStringList{"mnuViewToolbar=&Toolbar*", "mnuViewStatusBar=Status &Bar*"};
     QTest::newRow("Help") << "mnuHelp=&Help"
                           << QStringList{"mnuHelpContents=&Contents", "mnuHelpSearchForHelpOn=&Search For Help On...",
@@ -559,7 +536,7 @@ void CommandsTest::menus_reachableByAccessLetters()
     ComposeTwoFrames();
     QVERIFY(QTest::qWaitForWindowActive(&window()));
     QStringList dialogs;
-    test::ModalWatcher watcher(AnswerFileDialog({}, &dialogs));
+    test::ModalWatcher watcher(test::AnswerFileDialog({}, &dialogs));
     QTest::keyClick(&window(), Qt::Key(menuKey), Qt::AltModifier);
     QTRY_VERIFY(QApplication::activePopupWidget());
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key(itemKey));
@@ -617,7 +594,7 @@ void CommandsTest::toolbar_runsTheMenuHandlers()
 
     QStringList dialogs;
     {
-        test::ModalWatcher watcher(AnswerFileDialog({}, &dialogs));
+        test::ModalWatcher watcher(test::AnswerFileDialog({}, &dialogs));
         window().tbToolBar_ButtonClick(ToolbarButton("Save"));  // no current file: Save As, cancelled
         window().tbToolBar_ButtonClick(ToolbarButton("Open"));  // cancelled: nothing changes
     }

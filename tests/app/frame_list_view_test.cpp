@@ -77,7 +77,7 @@ private slots:
     void theListsOutliveTheirView();
 };
 
-// Steps: "append name/delay", "replace N name/delay", "remove N" (lines
+// Steps: "append name/delay", "insert N name/delay", "replace N name/delay", "remove N" (lines
 // from 0), "clear", "highlight N" (before a change: the change removes it).
 // Names are coded names.
 void FrameListViewTest::staysInStep_data()
@@ -101,6 +101,16 @@ void FrameListViewTest::staysInStep_data()
     QTest::newRow("remove the last") << QStringList{"append ^1a/1", "append ^2b/2", "append ^3c/3", "remove 2"}
                                      << "^1a/1|^2b/2";
     QTest::newRow("remove the only frame") << QStringList{"append ^1a/1", "remove 0"} << "";
+    QTest::newRow("insert before the first")
+        << QStringList{"append ^1a/1", "append ^2b/2", "insert 0 ^3c/3"} << "^3c/3|^1a/1|^2b/2";
+    QTest::newRow("insert in the middle keeps both neighbours' colours")
+        << QStringList{"append ^1a^2b/1", "append ^4c^5d/2", "insert 1 ^6e^7f/3"} << "^1a^2b/1|^6e^7f/3|^4c^5d/2";
+    QTest::newRow("insert after the last") << QStringList{"append ^1a/1", "insert 1 ^2b/2"} << "^1a/1|^2b/2";
+    QTest::newRow("insert into an empty list") << QStringList{"insert 0 ^2b/2"} << "^2b/2";
+    QTest::newRow("insert an empty name before a line")
+        << QStringList{"append ^1a/1", "insert 0 /"} << "^8/|^1a/1";
+    QTest::newRow("a note moves down with its frame")
+        << QStringList{"append ^1a;b/1", "insert 0 ^2ok/2"} << "^2ok/2|^1a;b/1";
     QTest::newRow("clear, then append") << QStringList{"append ^1a/1", "append ^2b/2", "clear", "append ^3c/3"}
                                         << "^3c/3";
     QTest::newRow("a note comes and goes with its frame")
@@ -109,7 +119,8 @@ void FrameListViewTest::staysInStep_data()
         << "^1ok/1|^1ab/2";
     QTest::newRow("every change drops the highlight")
         << QStringList{"append ^1a/1", "append ^2b/2", "highlight 1", "append ^3c/3", "highlight 2",
-                       "replace 0 ^4d/4", "highlight 0", "remove 1", "highlight 1", "clear"}
+                       "replace 0 ^4d/4", "highlight 0", "remove 1", "highlight 1", "insert 0 ^5e/5", "highlight 1",
+                       "clear"}
         << "";
 }
 
@@ -126,6 +137,9 @@ void FrameListViewTest::staysInStep()
         if (verb == "append") {
             frames.push_back(Frame(step.section(' ', 1)));
             view.append(frames.back());
+        } else if (verb == "insert") {
+            frames.insert(frames.begin() + line, Frame(step.section(' ', 2)));
+            view.insert(line, frames[static_cast<std::size_t>(line)]);
         } else if (verb == "replace") {
             frames[static_cast<std::size_t>(line)] = Frame(step.section(' ', 2));
             view.replace(line, frames[static_cast<std::size_t>(line)]);
