@@ -30,11 +30,26 @@ std::string GameDelayNote(std::string_view delayText)
            + " here, the preview " + unitsText;
 }
 
+int GameFrameMs(int maxFps)
+{
+    return maxFps > 0 && maxFps <= 1000 ? 1000 / maxFps : 1;
+}
+
+int GameIntervalMs(std::string_view delayText, int maxFps)
+{
+    const std::optional<int> read = GameWaitPasses(delayText);
+    const std::int64_t passes = std::max<std::int64_t>(1, read ? *read : DelayUnits(delayText));
+    const std::int64_t halves = passes * GameFrameMs(maxFps);  // a pass is half a frame
+    return static_cast<int>(std::min<std::int64_t>((halves + 1) / 2, kLongestPreviewIntervalMs));
+}
+
 std::optional<Preview::Step> Preview::tick(const FrameList& frames)
 {
     if (frames.frameCount() == 0 || previewPosition_ > frames.frameCount())
         return std::nullopt;
-    const Step step{previewPosition_, PreviewIntervalMs(frames.frame(previewPosition_).delayText)};
+    const std::string& delayText = frames.frame(previewPosition_).delayText;
+    const Step step{previewPosition_,
+                    gamePace_ ? GameIntervalMs(delayText, *gamePace_) : PreviewIntervalMs(delayText)};
     frameOnShow_ = previewPosition_;
     due_ = false;
     ++previewPosition_;

@@ -25,6 +25,16 @@ inline constexpr int kLongestPreviewIntervalMs = 0x7FFFFFFF;
 // preview 100 units."); empty when both agree.
 std::string GameDelayNote(std::string_view delayText);
 
+// The game's pace: a unit of delay is one pass of the game's command
+// buffer, and it makes two passes a frame. A frame lasts 1000 / com_maxfps
+// whole milliseconds, as the game reckons it (11 ms at 85), or 1 ms when
+// com_maxfps is 0 or less or above 1000, where the game does not hold back.
+// The interval is the game's own count of passes (a frame of 0 passes is
+// shown for one, a count the game reads differently by build for the
+// preview's units), rounded to whole milliseconds and capped as above.
+int GameFrameMs(int maxFps);
+int GameIntervalMs(std::string_view delayText, int maxFps);
+
 class Preview {
 public:
     struct Step {
@@ -57,10 +67,16 @@ public:
         due_ = false;
     }
 
+    // Steps at the game's pace for this com_maxfps; nothing: the editor's
+    // own 10 ms a unit.
+    void setGamePace(std::optional<int> maxFps) { gamePace_ = maxFps; }
+    std::optional<int> gamePace() const { return gamePace_; }
+
 private:
     int previewPosition_ = 1;
     int frameOnShow_ = 0;
     bool due_ = false;  // frameOnShow_ is to be shown at the next tick
+    std::optional<int> gamePace_;
 };
 
 }  // namespace tavrimo

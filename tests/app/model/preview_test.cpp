@@ -130,5 +130,41 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    Follow::ShowNow, "BCX"}));
 
+// Two passes a frame; a frame of 1000 / com_maxfps whole milliseconds.
+TEST(GamePace, stepsAsTheGameWaits)
+{
+    const struct {
+        const char* delay;
+        int maxFps;
+        int intervalMs;
+    } cases[] = {
+        {"10", 85, 55},      // 10 passes of 5.5 ms: a frame is 11 ms at 85
+        {"1", 85, 6},        // half milliseconds round up
+        {"2", 85, 11},       {"10", 125, 40}, {"10", 60, 80},  {"10", 76, 65},
+        {"7.5", 85, 39},     // the game reads 7, not the preview's 8
+        {"1E2", 85, 6},      // and 1, not 100
+        {"0", 85, 6},        // no pass: shown for one
+        {"abc", 85, 6},      // the game reads 0
+        {"10", 0, 5},        // unlimited: a millisecond a frame
+        {"10", -3, 5},       {"10", 2000, 5}, {"10", 1000, 5},  {"10", 999, 5},  {"10", 1, 5000},
+        {"2147483647", 1, kLongestPreviewIntervalMs},
+        {"99999999999", 85, kLongestPreviewIntervalMs},  // read otherwise by builds: the preview's units
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GameIntervalMs(c.delay, c.maxFps), c.intervalMs) << c.delay << " at " << c.maxFps;
+}
+
+TEST(GamePace, switchesThePreviewsStepping)
+{
+    const FrameList list = WithDelays({"10", "25"});
+    Preview preview;
+    preview.setGamePace(125);
+    EXPECT_EQ(preview.tick(list)->intervalMs, 40);
+    EXPECT_EQ(preview.tick(list)->intervalMs, 100);
+    preview.setGamePace(std::nullopt);
+    EXPECT_EQ(preview.tick(list)->intervalMs, 100);
+    EXPECT_EQ(preview.tick(list)->intervalMs, 250);
+}
+
 }  // namespace
 }  // namespace tavrimo

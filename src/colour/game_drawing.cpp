@@ -1,0 +1,32 @@
+#include "colour/game_drawing.h"
+
+#include "colour/ascii.h"
+
+namespace tavrimo {
+
+const std::array<ColourValue, 8>& GameColourTable()
+{
+    static const std::array<ColourValue, 8> table{
+        RgbColour(0, 0, 0),   RgbColour(255, 0, 0),   RgbColour(0, 255, 0),   RgbColour(255, 255, 0),
+        RgbColour(0, 0, 255), RgbColour(0, 255, 255), RgbColour(255, 0, 255), RgbColour(255, 255, 255),
+    };
+    return table;
+}
+
+ColouredText GameDrawnName(std::string_view keptName)
+{
+    ColouredText drawn;
+    ColourValue colour = GameColourTable()[7];
+    for (std::size_t i = 0; i < keptName.size(); ++i) {
+        const char c = keptName[i];
+        if (c == '^' && i + 1 < keptName.size() && (ascii::IsLetter(keptName[i + 1]) || ascii::IsDigit(keptName[i + 1]))) {
+            colour = GameColourTable()[static_cast<std::size_t>((keptName[i + 1] - '0') & 7)];
+            ++i;
+            continue;
+        }
+        drawn.push_back({c, colour});
+    }
+    return drawn;
+}
+
+}  // namespace tavrimo
