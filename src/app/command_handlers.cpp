@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "app/main_window.h"
@@ -94,6 +95,7 @@ void frmMain::mnuFileSaveAs_Click()
     if (file.isEmpty())
         return;
     currentFile_ = file;
+    updateGamePace();
     WriteScript();
 }
 
@@ -146,10 +148,25 @@ void frmMain::openScript(const QString& file)
         });
         replay.showInEditors();
     }
+    updateGamePace();
     const std::vector<AnimationFrame> after = frames_.frames();
     if (after != before)
         record(QStringLiteral("Open"), [this, before] { assignFrames(before); },
                [this, after] { assignFrames(after); });
+}
+
+// The configuration's player name goes into the name box as Open shows a name.
+void frmMain::mnuFileImportName_Click()
+{
+    const QString file = AskConfigurationToImport(*dlgCommonDialog);
+    if (file.isEmpty())
+        return;
+    const std::optional<std::string> name = ImportPlayerName(this, file);
+    if (!name)
+        return;
+    if (!ShowCodedName(*name))
+        throw std::runtime_error("The configuration's name is too long to show.");
+    rtName->setFocus();
 }
 
 void frmMain::mnuEditCopy_Click()

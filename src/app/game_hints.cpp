@@ -13,20 +13,23 @@
 namespace tavrimo {
 namespace {
 
-QStringList NameSentences(const std::string& nameRtf)
+QStringList NameSentences(const std::string& nameRtf, bool withGameColours = true)
 {
     const CodedNameResult coded = CodedNameFromRtf(nameRtf);
     QStringList sentences;
     if (!coded.ok())
         return sentences;
-    for (const std::string& sentence : HintSentences(CheckGameName(coded.codedName)))
+    GameNameReport report = CheckGameName(coded.codedName);
+    if (!withGameColours)
+        std::erase(report.hints, GameNameHint::GameColours);
+    for (const std::string& sentence : HintSentences(report))
         sentences << ToQString(sentence);
     return sentences;
 }
 
-QStringList FrameSentences(const AnimationFrame& frame)
+QStringList FrameSentences(const AnimationFrame& frame, bool withGameColours = true)
 {
-    QStringList sentences = NameSentences(frame.nameRtf);
+    QStringList sentences = NameSentences(frame.nameRtf, withGameColours);
     if (const std::string note = GameDelayNote(frame.delayText); !note.empty())
         sentences << ToQString(note);
     return sentences;
@@ -37,6 +40,11 @@ QStringList FrameSentences(const AnimationFrame& frame)
 QString FrameHintNote(const AnimationFrame& frame)
 {
     return FrameSentences(frame).join(QLatin1Char('\n'));
+}
+
+QString FrameChangeNote(const AnimationFrame& frame)
+{
+    return FrameSentences(frame, false).join(QLatin1Char('\n'));
 }
 
 void frmMain::updateNameHint()

@@ -15,4 +15,8 @@ namespace tavrimo {
 // line; empty when the game plays the frame as the editor shows it.
 QString FrameHintNote(const AnimationFrame& frame);
 
+// The same, less the note that the game draws some palette colours in its
+// own shades: what the game changes in the frame's letters or timing.
+QString FrameChangeNote(const AnimationFrame& frame);
+
 }  // namespace tavrimo

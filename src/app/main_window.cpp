@@ -172,8 +172,9 @@ void frmMain::createControls()
     frameList_ = std::make_unique<FrameListView>(rtList, delayList);
     frames_.setListener([this](const FrameListChange& change) { frameListChanged(change); });
 
-    // Ctrl+C and Ctrl+N belong to the window even while a text box has the
-    // focus: the boxes would otherwise take Ctrl+C for their own copy.
+    // Ctrl+C, Ctrl+N and Ctrl+Shift+V belong to the window even while a text
+    // box has the focus: the boxes would otherwise take Ctrl+C for their own
+    // copy. Ctrl+Z stays the boxes' own: it undoes their typing.
     for (QWidget* box : {static_cast<QWidget*>(rtName), static_cast<QWidget*>(rtDelay),
                          static_cast<QWidget*>(rtList), static_cast<QWidget*>(rtShow),
                          static_cast<QWidget*>(activationKey)})
@@ -280,7 +281,8 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         const QKeyCombination combination = key->keyCombination();
         if (combination == QKeyCombination(Qt::ControlModifier, Qt::Key_C)
-            || combination == QKeyCombination(Qt::ControlModifier, Qt::Key_N)) {
+            || combination == QKeyCombination(Qt::ControlModifier, Qt::Key_N)
+            || combination == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_V)) {
             event->ignore();
             return true;
         }

@@ -25,6 +25,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,6 +33,7 @@
 
 #include "app/model/frame_list.h"
 #include "app/model/preview.h"
+#include "effects/effects.h"
 
 class QAction;
 class QGroupBox;
@@ -120,6 +122,17 @@ public:
     void mnuEditMoveUp_Click();
     void mnuEditMoveDown_Click();
     void mnuEditDuplicate_Click();
+
+    // Further commands beside the specified ones.
+    void mnuEditPasteCodedName_Click();  // name_editing.cpp
+    void mnuFileImportName_Click();      // command_handlers.cpp
+    void mnuViewGamePace_Click();        // preview_handlers.cpp
+    void mnuViewGameColours_Click();
+    void mnuEffectsRainbowCycle_Click();  // effect_handlers.cpp
+    void mnuEffectsWave_Click();
+    void mnuEffectsTypewriter_Click();
+    void mnuEffectsBlink_Click();
+    void mnuEffectsMarquee_Click();
     bool WriteScript();       // false when the script was not written
     bool UpdateGameConfig();  // false when the configuration was not updated
 
@@ -190,6 +203,10 @@ private:
     void appendFrames(const QString& change, const std::vector<AnimationFrame>& frames);
     void moveSelectedFrame(int step, const QString& change);
 
+    void pasteFrames(const QString& text);  // name_editing.cpp
+    void updateGamePace();                  // preview_handlers.cpp
+    void showEffect(Effect effect);         // effect_handlers.cpp
+
     void ApplyColour(const PaletteColour& colour);  // name_editing.cpp
     void followFrameList(const FrameListChange& change);  // preview_handlers.cpp
     void updateNameHint();                          // game_hints.cpp
@@ -245,6 +262,16 @@ private:
     QAction* mnuEditMoveUp = nullptr;
     QAction* mnuEditMoveDown = nullptr;
     QAction* mnuEditDuplicate = nullptr;
+    QAction* mnuEditPasteCodedName = nullptr;
+    QAction* mnuFileImportName = nullptr;
+    QAction* mnuViewGamePace = nullptr;
+    QAction* mnuViewGameColours = nullptr;
+    QMenu* mnuEffects = nullptr;
+    QAction* mnuEffectsRainbowCycle = nullptr;
+    QAction* mnuEffectsWave = nullptr;
+    QAction* mnuEffectsTypewriter = nullptr;
+    QAction* mnuEffectsBlink = nullptr;
+    QAction* mnuEffectsMarquee = nullptr;
     QAction* mnuViewToolbar = nullptr;
     QAction* mnuViewStatusBar = nullptr;
     QAction* mnuHelpContents = nullptr;
@@ -262,6 +289,8 @@ private:
     QString currentFile_;
     QUndoStack* undoStack_ = nullptr;
     bool replaying_ = false;  // Open is replaying a script through Add
+    bool gameColours_ = false;
+    std::map<Effect, EffectSettings> effectSettings_;  // as last applied in this run
     QTimer* clock_ = nullptr;
     bool shownOnce_ = false;
     QSize intendedOuterSize_;  // the stored outer size, applied in full once the frame is known

@@ -73,6 +73,19 @@ void frmMain::createActions()
     mnuEditMoveDown->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Down));
     mnuEditDuplicate = NewAction(this, "mnuEditDuplicate", QStringLiteral("Dup&licate"));
     mnuEditDuplicate->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    mnuEditPasteCodedName = NewAction(this, "mnuEditPasteCodedName", QStringLiteral("&Paste Coded Name"));
+    mnuEditPasteCodedName->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    mnuFileImportName =
+        NewAction(this, "mnuFileImportName", QStringLiteral("&Import Name From Configuration..."));
+    mnuViewGamePace = NewAction(this, "mnuViewGamePace", QStringLiteral("Game &Pace"));
+    mnuViewGameColours = NewAction(this, "mnuViewGameColours", QStringLiteral("Game &Colours"));
+    for (QAction* toggle : {mnuViewGamePace, mnuViewGameColours})
+        toggle->setCheckable(true);  // off: the preview as specified
+    mnuEffectsRainbowCycle = NewAction(this, "mnuEffectsRainbowCycle", QStringLiteral("&Rainbow Cycle..."));
+    mnuEffectsWave = NewAction(this, "mnuEffectsWave", QStringLiteral("&Wave..."));
+    mnuEffectsTypewriter = NewAction(this, "mnuEffectsTypewriter", QStringLiteral("&Typewriter..."));
+    mnuEffectsBlink = NewAction(this, "mnuEffectsBlink", QStringLiteral("&Blink..."));
+    mnuEffectsMarquee = NewAction(this, "mnuEffectsMarquee", QStringLiteral("&Marquee..."));
 
     auto route = [this](QAction* action, void (frmMain::*handler)()) {
         connect(action, &QAction::triggered, this, [this, handler] { runFromMenu([this, handler] { (this->*handler)(); }); });
@@ -93,6 +106,15 @@ void frmMain::createActions()
     route(mnuEditMoveUp, &frmMain::mnuEditMoveUp_Click);
     route(mnuEditMoveDown, &frmMain::mnuEditMoveDown_Click);
     route(mnuEditDuplicate, &frmMain::mnuEditDuplicate_Click);
+    route(mnuEditPasteCodedName, &frmMain::mnuEditPasteCodedName_Click);
+    route(mnuFileImportName, &frmMain::mnuFileImportName_Click);
+    route(mnuViewGamePace, &frmMain::mnuViewGamePace_Click);
+    route(mnuViewGameColours, &frmMain::mnuViewGameColours_Click);
+    route(mnuEffectsRainbowCycle, &frmMain::mnuEffectsRainbowCycle_Click);
+    route(mnuEffectsWave, &frmMain::mnuEffectsWave_Click);
+    route(mnuEffectsTypewriter, &frmMain::mnuEffectsTypewriter_Click);
+    route(mnuEffectsBlink, &frmMain::mnuEffectsBlink_Click);
+    route(mnuEffectsMarquee, &frmMain::mnuEffectsMarquee_Click);
 }
 
 void frmMain::createMenus()
@@ -105,6 +127,7 @@ void frmMain::createMenus()
     NameSeparator(mnuFile->addSeparator(), "mnuFileBar0");
     mnuFile->addAction(mnuFileSave);
     mnuFile->addAction(mnuFileSaveAs);
+    mnuFile->addAction(mnuFileImportName);
     NameSeparator(mnuFile->addSeparator(), "mnuFileBar1");
     mnuFile->addAction(mnuFileExit);
 
@@ -114,6 +137,8 @@ void frmMain::createMenus()
     NameSeparator(mnuEdit->addSeparator(), "mnuEditBar0");
     mnuEdit->addAction(mnuEditUndo);
     mnuEdit->addAction(mnuEditRedo);
+    NameSeparator(mnuEdit->addSeparator(), "mnuEditBar1");
+    mnuEdit->addAction(mnuEditPasteCodedName);
     NameSeparator(mnuEdit->addSeparator(), "mnuEditBar2");
     mnuEdit->addAction(mnuEditMoveUp);
     mnuEdit->addAction(mnuEditMoveDown);
@@ -123,6 +148,15 @@ void frmMain::createMenus()
     mnuView->setObjectName(QStringLiteral("mnuView"));
     mnuView->addAction(mnuViewToolbar);
     mnuView->addAction(mnuViewStatusBar);
+    NameSeparator(mnuView->addSeparator(), "mnuViewBar0");
+    mnuView->addAction(mnuViewGamePace);
+    mnuView->addAction(mnuViewGameColours);
+
+    mnuEffects = bar->addMenu(QStringLiteral("Effe&cts"));
+    mnuEffects->setObjectName(QStringLiteral("mnuEffects"));
+    for (QAction* effect : {mnuEffectsRainbowCycle, mnuEffectsWave, mnuEffectsTypewriter, mnuEffectsBlink,
+                            mnuEffectsMarquee})
+        mnuEffects->addAction(effect);
 
     mnuHelp = bar->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));

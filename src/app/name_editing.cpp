@@ -1,10 +1,18 @@
-// Name editing: the nine colour buttons, Enter in the two editors, and
-// showing a coded name in the name box and a delay in the delay box.
+// Name editing: the nine colour buttons, Enter in the two editors, showing
+// a coded name in the name box and a delay in the delay box, and pasting
+// coded names.
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <stdexcept>
 
 #include "app/main_window.h"
 #include "app/rich_text_box.h"
 #include "base/qt_text.h"
 #include "colour/coded_name.h"
+#include "colour/name_document.h"
 #include "colour/palette.h"
 
 namespace tavrimo {
@@ -49,6 +57,58 @@ bool frmMain::ShowCodedName(std::string_view codedName)
         return false;
     rtName->setColouredText(shown->text, shown->currentColour);
     return true;
+}
+
+namespace {
+
+// The characters a name box takes, as typing would leave them.
+ColouredText NameCharacters(ColouredText text)
+{
+    std::erase_if(text, [](const ColouredChar& c) { return !IsNameCharacter(ToQString(std::string(1, c.byte)).at(0)); });
+    return text;
+}
+
+}  // namespace
+
+// Clipboard text such as "^1Red^7White" goes in as coloured letters: at the
+// name box's caret, or, with the focus on the frame list, as frames.
+void frmMain::mnuEditPasteCodedName_Click()
+{
+    const QString text = QGuiApplication::clipboard()->text();
+    if (rtList->hasFocus() || delayList->hasFocus()) {
+        pasteFrames(text);
+        return;
+    }
+    const QString line = text.section(QRegularExpression(QStringLiteral("[\\r\\n]")), 0, 0);
+    if (line.isEmpty())
+        return;
+    const auto shown = ColouredTextFromCodedName(ToWindows1252(line));
+    if (!shown)
+        throw std::runtime_error("The name on the clipboard is too long to paste.");
+    rtName->SetSelColouredText(NameCharacters(shown->text));
+    rtName->SetSelColor(shown->currentColour);  // typing goes on in the name's last colour
+    rtName->setFocus();
+}
+
+// Each line that holds a coded name becomes a frame with the delay box's
+// delay, appended as one change.
+void frmMain::pasteFrames(const QString& text)
+{
+    std::vector<AnimationFrame> pasted;
+    const std::string delay = ToWindows1252(rtDelay->Text());
+    for (const QString& line : text.split(QRegularExpression(QStringLiteral("[\\r\\n]")), Qt::SkipEmptyParts)) {
+        const auto shown = ColouredTextFromCodedName(ToWindows1252(line));
+        if (!shown)
+            throw std::runtime_error("A name on the clipboard is too long to paste.");
+        pasted.push_back({WriteNameDocument(NameCharacters(shown->text), shown->currentColour), delay});
+    }
+    if (pasted.empty())
+        return;
+    if (pasted.size() > static_cast<std::size_t>(FrameList::kCapacity - frameCount())) {
+        tellListFull();
+        return;
+    }
+    appendFrames(QStringLiteral("Paste"), pasted);
 }
 
 void frmMain::SetDelayText(std::string_view delayText)

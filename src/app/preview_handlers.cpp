@@ -1,11 +1,16 @@
 // The preview plays the frame list in rtShow. It sleeps while there is
 // nothing to show, and follows every edit of the list at once: the frame
-// list reports each one here, whichever command made it.
+// list reports each one here, whichever command made it. View > Game Pace
+// and View > Game Colours have it play the frames as the game would.
 
 #include <QTimer>
 
+#include <QAction>
+
 #include "app/main_window.h"
+#include "app/preview_display.h"
 #include "app/rich_text_box.h"
+#include "commands/file_commands.h"
 
 namespace tavrimo {
 
@@ -20,10 +25,40 @@ void frmMain::nameTimer_Timer()
     // timer tick, not a repaint.
     const std::string& nameRtf = frames_.frame(step->frameNumber).nameRtf;
     if (nameRtf != shownNameRtf_) {
-        rtShow->SetTextRTF(nameRtf);
+        ShowFrameName(*rtShow, nameRtf, gameColours_);
         shownNameRtf_ = nameRtf;
     }
     nameTimer->start(step->intervalMs);  // restarts the count: the frame stays this long
+}
+
+// The preview steps as the game does at the com_maxfps of the configuration
+// beside the current script.
+void frmMain::mnuViewGamePace_Click()
+{
+    updateGamePace();
+}
+
+void frmMain::updateGamePace()
+{
+    if (!mnuViewGamePace->isChecked()) {
+        preview_.setGamePace(std::nullopt);
+        mnuViewGamePace->setToolTip(QString());
+        return;
+    }
+    const int maxFps = GameMaxFpsBeside(currentFile_);
+    preview_.setGamePace(maxFps);
+    mnuViewGamePace->setToolTip(tr("The preview steps as the game does at com_maxfps %1: a delay of 10 lasts %2 ms.")
+                                    .arg(maxFps)
+                                    .arg(GameIntervalMs("10", maxFps)));
+}
+
+// The frame on show is drawn again the other way at once.
+void frmMain::mnuViewGameColours_Click()
+{
+    gameColours_ = mnuViewGameColours->isChecked();
+    SetPreviewGround(*rtShow, gameColours_);
+    if (!shownNameRtf_.empty())
+        ShowFrameName(*rtShow, shownNameRtf_, gameColours_);
 }
 
 void frmMain::followFrameList(const FrameListChange& change)

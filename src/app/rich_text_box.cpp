@@ -180,6 +180,16 @@ void RichTextBox::SetSelRTFLines(const std::vector<std::string_view>& rtfs)
     setTextCursor(cursor);
 }
 
+void RichTextBox::SetSelColouredText(const ColouredText& text)
+{
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();  // one step of the box's own undo
+    cursor.removeSelectedText();
+    insertColoured(cursor, text);
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+}
+
 void RichTextBox::SetSelText(const QString& text)
 {
     QTextCursor cursor = textCursor();

@@ -49,6 +49,7 @@ public:
     // Replace the selection with each document's coloured characters, each
     // followed by a line break, in one edit: the box lays out once.
     void SetSelRTFLines(const std::vector<std::string_view>& rtfs);
+    void SetSelColouredText(const ColouredText& text);
     ColouredText SelColouredText() const;
 
     ColourValue SelColor() const;

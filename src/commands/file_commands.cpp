@@ -13,6 +13,8 @@
 #include "commands/common_dialog.h"
 #include "script/game_config.h"
 #include "script/save_refusal.h"
+#include "script/game_variables.h"
+#include "script/script_location.h"
 #include "script/script_reader.h"
 #include "script/script_writer.h"
 
@@ -175,6 +177,35 @@ QString AskScriptToOpen(CommonDialog& dialog)
     dialog.Filter = QStringLiteral("All Files (*.*)|*.*");
     dialog.ShowOpen();
     return dialog.FileName;
+}
+
+QString AskConfigurationToImport(CommonDialog& dialog)
+{
+    dialog.DialogTitle = QStringLiteral("Import Name From Configuration");
+    dialog.Filter = QStringLiteral("Config Files (*.cfg)|*.cfg|All Files (*.*)|*.*");
+    dialog.ShowOpen();
+    return dialog.FileName;
+}
+
+std::optional<std::string> ImportPlayerName(QWidget* owner, const QString& file)
+{
+    const std::optional<std::string> config = RealFileSystem().ReadAll(ToPath(file));
+    if (!config) {
+        Tell(owner, QStringLiteral("Could not read file."));
+        return std::nullopt;
+    }
+    std::optional<std::string> name = PlayerName(*config);
+    if (!name)
+        Tell(owner, QObject::tr("This configuration sets no player name (no seta name line)."));
+    return name;
+}
+
+int GameMaxFpsBeside(const QString& file)
+{
+    if (file.isEmpty())
+        return kDefaultMaxFps;
+    const std::optional<std::string> config = RealFileSystem().ReadAll(LocateScript(ToPath(file)).gameConfig);
+    return config ? GameMaxFps(*config) : kDefaultMaxFps;
 }
 
 bool WriteScriptFile(QWidget* owner, const QString& file, const std::vector<AnimationFrame>& frames)

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,19 @@ bool BindScript(QWidget* owner, const QString& file, const QString& activationKe
 // the replay, and again after a replay that fails, which then says "Could not
 // read file.".
 void OpenScript(QWidget* owner, const QString& file, ScriptSink& sink, const std::function<void()>& startOver);
+
+// The configuration whose player name File > Import Name From Configuration
+// reads; empty when cancelled.
+QString AskConfigurationToImport(CommonDialog& dialog);
+
+// The player's name that the configuration `file` sets, as a coded name
+// (Windows-1252); nothing, after saying why, when the file cannot be read or
+// sets no name.
+std::optional<std::string> ImportPlayerName(QWidget* owner, const QString& file);
+
+// com_maxfps of the game configuration beside the script `file`, as the game
+// reads it; 85 without a script, a configuration or the setting.
+int GameMaxFpsBeside(const QString& file);
 
 // Puts the coded name of the name document `nameRtf` on the clipboard, which
 // is emptied first. std::runtime_error when the name is too long to convert.

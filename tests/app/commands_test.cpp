@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -117,6 +118,7 @@ private slots:
     void menus();
     void menus_reachableByAccessLetters_data();
     void menus_reachableByAccessLetters();
+    void menus_accessLettersAreUnique();
     void shortcuts_workWhileATextBoxHasTheFocus();
     void toolbar_buttons();
     void toolbar_runsTheMenuHandlers();
@@ -483,14 +485,22 @@ void CommandsTest::menus_data()
     QTest::addColumn<QStringList>("items");  // objectName=caption[=shortcut][*checked]
     QTest::newRow("File") << "mnuFile=&File"
                           << QStringList{"mnuFileNew=&New=Ctrl+N", "mnuFileOpen=&Open...", "mnuFileBar0=",
-                                         "mnuFileSave=&Save", "mnuFileSaveAs=Save &As...", "mnuFileBar1=",
+                                         "mnuFileSave=&Save", "mnuFileSaveAs=Save &As...",
+                                         "mnuFileImportName=&Import Name From Configuration...", "mnuFileBar1=",
                                          "mnuFileExit=E&xit"};
     QTest::newRow("Edit") << "mnuEdit=&Edit"
                           << QStringList{"mnuEditCopy=&Copy=Ctrl+C",          "mnuEditBar0=",
                                          "mnuEditUndo=&Undo=Ctrl+Z",          "mnuEditRedo=&Redo=Ctrl+Y",
+                                         "mnuEditBar1=",                      "mnuEditPasteCodedName=&Paste Coded Name=Ctrl+Shift+V",
                                          "mnuEditBar2=",                      "mnuEditMoveUp=&Move Up=Alt+Up",
                                          "mnuEditMoveDown=Move &Down=Alt+Down", "mnuEditDuplicate=Dup&licate=Ctrl+D"};
-    QTest::newRow("View") << "mnuView=&View" << QStringList{"mnuViewToolbar=&Toolbar*", "mnuViewStatusBar=Status &Bar*"};
+    QTest::newRow("View") << "mnuView=&View"
+                          << QStringList{"mnuViewToolbar=&Toolbar*", "mnuViewStatusBar=Status &Bar*", "mnuViewBar0=",
+                                         "mnuViewGamePace=Game &Pace", "mnuViewGameColours=Game &Colours"};
+    QTest::newRow("Effects") << "mnuEffects=Effe&cts"
+                             << QStringList{"mnuEffectsRainbowCycle=&Rainbow Cycle...", "mnuEffectsWave=&Wave...",
+                                            "mnuEffectsTypewriter=&Typewriter...", "mnuEffectsBlink=&Blink...",
+                                            "mnuEffectsMarquee=&Marquee..."};
     QTest::newRow("Help") << "mnuHelp=&Help"
                           << QStringList{"mnuHelpContents=&Contents", "mnuHelpSearchForHelpOn=&Search For Help On...",
                                          "mnuHelpBar0=", "mnuHelpAbout=&About "};
@@ -526,6 +536,10 @@ void CommandsTest::menus_reachableByAccessLetters_data()
     QTest::newRow("File Save As") << int(Qt::Key_F) << int(Qt::Key_A) << "dialog Save As";
     QTest::newRow("Edit Copy") << int(Qt::Key_E) << int(Qt::Key_C) << "copy";
     QTest::newRow("File Exit") << int(Qt::Key_F) << int(Qt::Key_X) << "closed";
+    QTest::newRow("File Import Name") << int(Qt::Key_F) << int(Qt::Key_I) << "dialog Import Name From Configuration";
+    QTest::newRow("Edit Undo") << int(Qt::Key_E) << int(Qt::Key_U) << "undo";
+    QTest::newRow("Effects Rainbow Cycle") << int(Qt::Key_C) << int(Qt::Key_R) << "effects Rainbow Cycle";
+    QTest::newRow("Effects Marquee") << int(Qt::Key_C) << int(Qt::Key_M) << "effects Marquee";
 }
 
 void CommandsTest::menus_reachableByAccessLetters()
@@ -536,7 +550,16 @@ void CommandsTest::menus_reachableByAccessLetters()
     ComposeTwoFrames();
     QVERIFY(QTest::qWaitForWindowActive(&window()));
     QStringList dialogs;
-    test::ModalWatcher watcher(test::AnswerFileDialog({}, &dialogs));
+    QString effects;
+    const auto answerFile = test::AnswerFileDialog({}, &dialogs);
+    test::ModalWatcher watcher([&](QWidget* modal) {
+        if (modal->objectName() == "frmEffects") {
+            effects = modal->findChild<QComboBox*>("cboEffect")->currentText();
+            QMetaObject::invokeMethod(modal, [modal] { static_cast<QDialog*>(modal)->reject(); }, Qt::QueuedConnection);
+        } else {
+            answerFile(modal);
+        }
+    });
     QTest::keyClick(&window(), Qt::Key(menuKey), Qt::AltModifier);
     QTRY_VERIFY(QApplication::activePopupWidget());
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key(itemKey));
@@ -546,8 +569,39 @@ void CommandsTest::menus_reachableByAccessLetters()
         QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("^4x\\y"));
     else if (expect == "closed")
         QTRY_VERIFY(!window().isVisible());
+    else if (expect == "undo")
+        QTRY_COMPARE(window().frameCount(), 1);
+    else if (expect.startsWith("effects "))
+        QTRY_COMPARE(effects, expect.mid(8));
     else
         QTRY_COMPARE(dialogs.size() == 1 ? dialogs.first().section(" | ", 0, 0) : QString(), expect.mid(7));
+}
+
+// Each menu's letters, and the menu bar's, lead to one place each, and no
+// two items share a shortcut.
+void CommandsTest::menus_accessLettersAreUnique()
+{
+    auto letter = [](const QString& text) {
+        const qsizetype at = text.indexOf('&');
+        return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
+    };
+    QStringList barLetters;
+    QStringList shortcuts;
+    for (QAction* menuAction : window().menuBar()->actions()) {
+        barLetters << letter(menuAction->text());
+        QStringList itemLetters;
+        for (QAction* item : menuAction->menu()->actions()) {
+            if (item->isSeparator())
+                continue;
+            itemLetters << letter(item->text());
+            for (const QKeySequence& key : item->shortcuts())
+                shortcuts << key.toString();
+        }
+        QCOMPARE(itemLetters.removeDuplicates(), 0);
+        QVERIFY(!itemLetters.contains(QString()));
+    }
+    QCOMPARE(barLetters.removeDuplicates(), 0);
+    QCOMPARE(shortcuts.removeDuplicates(), 0);
 }
 
 void CommandsTest::shortcuts_workWhileATextBoxHasTheFocus()

@@ -1,0 +1,271 @@
+// The Effects menu and its dialog in the real window: each effect applied,
+// saved and undone; the dialog's frame count, its refusal beyond the list's
+// room, its hints and its live preview.
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QUndoStack>
+
+#include "app/effects_dialog.h"
+#include "app_test_support.h"
+#include "colour/coded_name.h"
+
+using namespace tavrimo;
+namespace fs = std::filesystem;
+
+namespace {
+
+// "spnWindow=5", "txtColours=13", "cboHighlight=Yellow": a control of the
+// dialog set as a player would.
+void SetControl(QWidget& dialog, const QString& setting)
+{
+    const QString name = setting.section('=', 0, 0);
+    const QString value = setting.section('=', 1);
+    if (auto* count = dialog.findChild<QSpinBox*>(name))
+        count->setValue(value.toInt());
+    else if (auto* text = dialog.findChild<QLineEdit*>(name))
+        text->setText(value);
+    else if (auto* choice = dialog.findChild<QComboBox*>(name))
+        choice->setCurrentIndex(choice->findText(value));
+    else
+        QFAIL(qPrintable("no control " + name));
+}
+
+std::vector<std::string> ScriptNames(const fs::path& script)
+{
+    std::vector<std::string> names;
+    std::string bytes = test::ReadBytes(script);
+    for (std::size_t at = bytes.find("set name "); at != std::string::npos; at = bytes.find("set name ", at + 1))
+        names.push_back(bytes.substr(at + 9, bytes.find("\r\n", at) - at - 9));
+    return names;
+}
+
+}  // namespace
+
+class EffectsWindowTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir settingsDir_;
+    std::unique_ptr<frmMain> window_;
+    std::unique_ptr<test::Controls> ui_;
+
+    frmMain& window() { return *window_; }
+    const test::Controls& ui() const { return *ui_; }
+
+    void Compose(const char* codedName, const char* delay)
+    {
+        QVERIFY(window().ShowCodedName(codedName));
+        ui().rtDelay->SetText(QString::fromLatin1(delay));
+    }
+
+    // Opens the effect's dialog from its menu item, sets it up and presses
+    // its OK button (or Cancel), noting what the dialog said.
+    QString Apply(const char* menuItem, const QStringList& settings, bool ok = true)
+    {
+        QString said;
+        test::ModalWatcher watcher([&](QWidget* modal) {
+            auto* dialog = qobject_cast<frmEffects*>(modal);
+            if (!dialog)
+                return;
+            for (const QString& setting : settings)
+                SetControl(*dialog, setting);
+            said = dialog->findChild<QLabel*>("lblFrames")->text();
+            QMetaObject::invokeMethod(
+                dialog,
+                [dialog, ok] {
+                    // A disabled OK does nothing: then Cancel.
+                    if (ok)
+                        dialog->findChild<QPushButton*>("cmdOK")->click();
+                    if (dialog->isVisible())
+                        dialog->reject();
+                },
+                Qt::QueuedConnection);
+        });
+        window().findChild<QAction*>(QLatin1String(menuItem))->trigger();
+        return said;
+    }
+
+private slots:
+    void initTestCase() { test::IsolateSettings(settingsDir_); }
+    void init()
+    {
+        test::ClearSettings();
+        window_ = std::make_unique<frmMain>();
+        ui_ = std::make_unique<test::Controls>(window());
+        ui().dlgCommonDialog->setUseNativeDialog(false);
+        window().Form_Load();
+        window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window()));
+    }
+    void cleanup()
+    {
+        ui_.reset();
+        window_.reset();
+    }
+
+    void effect_appliedSavedAndUndoneInOneStep_data();
+    void effect_appliedSavedAndUndoneInOneStep();
+    void dialog_refusesMoreFramesThanTheListHasRoomFor();
+    void dialog_cancelledAddsNothing();
+    void dialog_remembersWhatWasApplied();
+    void dialog_saysWhatTheGameChanges();
+    void dialog_playsTheFramesWithTheWindowsStepping();
+};
+
+void EffectsWindowTest::effect_appliedSavedAndUndoneInOneStep_data()
+{
+    QTest::addColumn<QString>("menuItem");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<QStringList>("names");  // the effect's set name lines, after one frame added by hand
+    QTest::addColumn<QString>("said");
+
+    QTest::newRow("rainbow cycle") << "mnuEffectsRainbowCycle" << "^1Bob" << QStringList{"txtColours=132"}
+                                   << QStringList{"^2B^1o^3b", "^3B^2o^1b", "^1B^3o^2b"} << "This makes 3 frames.";
+    QTest::newRow("wave") << "mnuEffectsWave" << "^1Bob"
+                          << QStringList{"cboHighlight=Yellow", "cboDirection=Right to left"}
+                          << QStringList{"^1Bo^3b", "^1B^3o^1b", "^3B^1ob", "^1Bob"} << "This makes 4 frames.";
+    QTest::newRow("typewriter") << "mnuEffectsTypewriter" << "^1Big ^2Bob" << QStringList{}
+                                << QStringList{"^1B", "^1Bi", "^1Big", "^1Big ^2B", "^1Big ^2Bo", "^1Big ^2Bob"}
+                                << "This makes 6 frames.";
+    QTest::newRow("blink") << "mnuEffectsBlink" << "^4Bob" << QStringList{"cboBlinkColour=White", "spnRepeat=2"}
+                           << QStringList{"^7Bob", "^4Bob", "^7Bob", "^4Bob"} << "This makes 4 frames.";
+    QTest::newRow("marquee") << "mnuEffectsMarquee" << "^1Bob" << QStringList{"spnWindow=5", "spnGap=2"}
+                             << QStringList{"^1ob ^7 ^1B", "^1b ^7 ^1Bo", "^7 ^1 Bob", "^1 Bob", "^1Bob"}
+                             << "This makes 5 frames.";
+}
+
+void EffectsWindowTest::effect_appliedSavedAndUndoneInOneStep()
+{
+    QFETCH(QString, menuItem);
+    QFETCH(QString, name);
+    QFETCH(QStringList, settings);
+    QFETCH(QStringList, names);
+    QFETCH(QString, said);
+
+    Compose("^7first", "50");
+    window().addButton_Click();
+    Compose(name.toLatin1().constData(), "20");
+    QCOMPARE(Apply(menuItem.toLatin1().constData(), settings), said);
+    QCOMPARE(window().frameCount(), 1 + names.size());
+    QVERIFY(test::ShownInStep(window()));
+    for (int i = 2; i <= window().frameCount(); ++i)
+        QCOMPARE(window().frames().frame(i).delayText, std::string("20"));  // the delay box's delay
+
+    test::TempDir game;
+    test::WriteBytes(game / "wolfconfig_mp.cfg", test::Fixture("wolfconfig_mp.cfg"));
+    {
+        test::ModalWatcher watcher(test::AnswerFileDialog(QString::fromStdString((game / "effect.cfg").string())));
+        window().mnuFileSaveAs_Click();
+        QVERIFY(watcher.messages.isEmpty());
+    }
+    std::vector<std::string> expected{"^7first"};
+    for (const QString& coded : names)
+        expected.push_back(coded.toStdString());
+    QCOMPARE(ScriptNames(game / "effect.cfg"), expected);
+
+    // Undo takes the whole effect back in one step; Redo brings it again.
+    QCOMPARE(window().findChild<QAction*>("mnuEditUndo")->text(),
+             "&Undo " + window().findChild<QAction*>(menuItem)->text().remove('&').remove("..."));
+    window().mnuEditUndo_Click();
+    QCOMPARE(window().frameCount(), 1);
+    QVERIFY(test::ShownInStep(window()));
+    window().mnuEditRedo_Click();
+    QCOMPARE(window().frameCount(), 1 + names.size());
+    QCOMPARE(CodedNameFromRtf(window().frames().frame(window().frameCount()).nameRtf).codedName,
+             names.last().toStdString());
+
+    // The frames are ordinary frames: picked and removed like any other.
+    test::ClickLine(window(), 1);
+    window().removeButton_Click();
+    QCOMPARE(window().frameCount(), names.size());
+}
+
+void EffectsWindowTest::dialog_refusesMoreFramesThanTheListHasRoomFor()
+{
+    Compose("^1Bob", "10");
+    for (int i = 0; i < 96; ++i)
+        window().addButton_Click();
+    const int changes = window().history().count();
+    QCOMPARE(Apply("mnuEffectsRainbowCycle", {}), QStringLiteral("This makes 6 frames: too many, the list has room for 4 more."));
+    QCOMPARE(window().frameCount(), 96);
+    QCOMPARE(window().history().count(), changes);
+
+    QCOMPARE(Apply("mnuEffectsRainbowCycle", {"txtColours=1324"}), QStringLiteral("This makes 4 frames."));
+    QCOMPARE(window().frameCount(), 100);
+    QCOMPARE(Apply("mnuEffectsBlink", {}), QStringLiteral("This makes 6 frames: too many, the list has room for 0 more."));
+    QCOMPARE(window().frameCount(), 100);
+}
+
+void EffectsWindowTest::dialog_cancelledAddsNothing()
+{
+    Compose("^1Bob", "10");
+    QCOMPARE(Apply("mnuEffectsWave", {}, false), QStringLiteral("This makes 4 frames."));
+    QCOMPARE(window().frameCount(), 0);
+    QCOMPARE(window().history().count(), 0);
+
+    Compose("", "10");  // no letters: nothing to make, OK stays off
+    QCOMPARE(Apply("mnuEffectsMarquee", {}), QStringLiteral("Type a name in the name box first: the effects work on its letters."));
+    QCOMPARE(window().frameCount(), 0);
+}
+
+void EffectsWindowTest::dialog_remembersWhatWasApplied()
+{
+    Compose("^1Bob", "10");
+    Apply("mnuEffectsRainbowCycle", {"txtColours=12", "spnRepeat=2", "txtDelay=7"});
+    QCOMPARE(window().frameCount(), 4);
+    QCOMPARE(window().frames().frame(1).delayText, std::string("7"));
+    QString colours;
+    test::ModalWatcher watcher([&](QWidget* modal) {
+        if (auto* dialog = qobject_cast<frmEffects*>(modal)) {
+            colours = dialog->findChild<QLineEdit*>("txtColours")->text() + '/'
+                      + dialog->findChild<QLineEdit*>("txtDelay")->text();
+            QMetaObject::invokeMethod(dialog, [dialog] { dialog->reject(); }, Qt::QueuedConnection);
+        }
+    });
+    window().mnuEffectsRainbowCycle_Click();
+    QCOMPARE(colours, QStringLiteral("12/7"));
+}
+
+void EffectsWindowTest::dialog_saysWhatTheGameChanges()
+{
+    const ColouredText longName = ColouredTextFromCodedName("^1" + std::string(20, 'x'))->text;
+    frmEffects dialog(longName, 100, DefaultEffectSettings(Effect::RainbowCycle), std::nullopt, false);
+    const QString hints = dialog.findChild<QLabel*>("lblGameHints")->text();
+    QVERIFY2(hints.startsWith("The game changes 6 of these frames: "), qPrintable(hints));
+    QVERIFY2(hints.contains("35"), qPrintable(hints));  // 20 letters, each with its code, are cut
+
+    // Light blue and pink are drawn in the game's own shades: no change worth a warning.
+    frmEffects shortName(ColouredTextFromCodedName("^1Bob")->text, 100, DefaultEffectSettings(Effect::RainbowCycle),
+                         std::nullopt, false);
+    QCOMPARE(shortName.findChild<QLabel*>("lblGameHints")->text(), QString());
+    QVERIFY(shortName.canAdd());
+}
+
+void EffectsWindowTest::dialog_playsTheFramesWithTheWindowsStepping()
+{
+    EffectSettings settings = DefaultEffectSettings(Effect::Typewriter);
+    settings.delayText = "10";
+    for (const std::optional<int> pace : {std::optional<int>(), std::optional<int>(125)}) {
+        frmEffects dialog(ColouredTextFromCodedName("^2Abc")->text, 100, settings, pace, false);
+        auto* preview = dialog.findChild<RichTextBox*>("rtPreview");
+        auto* timer = dialog.findChild<QTimer*>("previewTimer");
+        QStringList shown;
+        for (int i = 0; i < 4; ++i) {
+            dialog.previewTimer_Timer();
+            shown << preview->Text();
+            QCOMPARE(timer->interval(), pace ? 40 : 100);
+        }
+        QCOMPARE(shown, (QStringList{"A", "Ab", "Abc", "A"}));
+        // A change of a setting starts the preview again from the first frame.
+        dialog.findChild<QComboBox*>("cboEffect")->setCurrentIndex(
+            dialog.findChild<QComboBox*>("cboEffect")->findText("Blink"));
+        dialog.previewTimer_Timer();
+        QCOMPARE(test::DigitRuns(preview->colouredText()), QStringLiteral("1Abc"));
+    }
+}
+
+QTEST_MAIN(EffectsWindowTest)
+#include "effects_window_test.moc"
