@@ -61,11 +61,12 @@ void frmMain::createActions()
     connect(undoStack_, &QUndoStack::canUndoChanged, mnuEditUndo, &QAction::setEnabled);
     connect(undoStack_, &QUndoStack::canRedoChanged, mnuEditRedo, &QAction::setEnabled);
     // The item names the change: "Undo Remove".
-    connect(undoStack_, &QUndoStack::undoTextChanged, mnuEditUndo, [this](const QString& change) {
-        mnuEditUndo->setText(change.isEmpty() ? QStringLiteral("&Undo") : QStringLiteral("&Undo ") + change);
+    // The stack still speaks while the window goes: the items, not the window.
+    connect(undoStack_, &QUndoStack::undoTextChanged, mnuEditUndo, [undo = mnuEditUndo](const QString& change) {
+        undo->setText(change.isEmpty() ? QStringLiteral("&Undo") : QStringLiteral("&Undo ") + change);
     });
-    connect(undoStack_, &QUndoStack::redoTextChanged, mnuEditRedo, [this](const QString& change) {
-        mnuEditRedo->setText(change.isEmpty() ? QStringLiteral("&Redo") : QStringLiteral("&Redo ") + change);
+    connect(undoStack_, &QUndoStack::redoTextChanged, mnuEditRedo, [redo = mnuEditRedo](const QString& change) {
+        redo->setText(change.isEmpty() ? QStringLiteral("&Redo") : QStringLiteral("&Redo ") + change);
     });
     mnuEditMoveUp = NewAction(this, "mnuEditMoveUp", QStringLiteral("&Move Up"));
     mnuEditMoveUp->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Up));
