@@ -1,6 +1,9 @@
 #include "commands/common_dialog.h"
 
 #include <QFileDialog>
+#include <QUrl>
+
+#include "commands/game_folders.h"
 
 namespace tavrimo {
 
@@ -27,10 +30,20 @@ void CommonDialog::show(bool save)
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilter(QtFilter(Filter));
+    const QStringList gameFolders = DetectedGameFolders();
     QFileDialog::Options options = QFileDialog::DontConfirmOverwrite;
-    if (!useNative_)
+    // Only Qt's own dialog takes further places in its sidebar.
+    if (!useNative_ || !gameFolders.isEmpty())
         options |= QFileDialog::DontUseNativeDialog;
     dialog.setOptions(options);
+    if (!gameFolders.isEmpty()) {
+        // Qt keeps the sidebar between runs: a folder it already lists stays once.
+        QList<QUrl> places = dialog.sidebarUrls();
+        for (const QString& folder : gameFolders)
+            if (const QUrl place = QUrl::fromLocalFile(folder); !places.contains(place))
+                places << place;
+        dialog.setSidebarUrls(places);
+    }
     FileName.clear();
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
         FileName = dialog.selectedFiles().constFirst();

@@ -2,7 +2,8 @@
 // dlgCommonDialog: the open and save file dialogs, set up the way the file
 // commands want them (a title, a filter written as "Description|pattern",
 // no overwrite prompt, no default extension). A cancelled dialog gives an
-// empty file name and is no failure.
+// empty file name and is no failure. The game's folders found on the machine
+// (game_folders.h) stand in the dialog's sidebar.
 
 #include <QObject>
 #include <QString>

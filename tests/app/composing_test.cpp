@@ -1,8 +1,10 @@
 // Composing helps in the real window: Edit > Paste Coded Name into the name
-// box and into the frame list, File > Import Name From Configuration, and
-// the preview's View > Game Pace and View > Game Colours.
+// box and into the frame list, File > Import Name From Configuration, the
+// preview's View > Game Pace and View > Game Colours, and the game's folders
+// in the file dialogs' sidebar.
 
 #include <QClipboard>
+#include <QScopeGuard>
 #include <QUndoStack>
 
 #include "app_test_support.h"
@@ -76,6 +78,7 @@ private slots:
     void import_readsThePlayersNameIntoTheNameBox();
     void gamePace_stepsAtTheComMaxfpsBesideTheScript();
     void gameColours_drawsTheFrameAsTheGameKeepsIt();
+    void fileDialogs_listTheGameFoldersInTheirSidebar();
 };
 
 void ComposingTest::paste_putsColouredLettersAtTheCaret_data()
@@ -263,6 +266,62 @@ void ComposingTest::gameColours_drawsTheFrameAsTheGameKeepsIt()
     Action("mnuViewGameColours")->trigger();
     QCOMPARE(test::DigitRuns(ui().rtShow->colouredText()), QStringLiteral("1a\\b"));
     QCOMPARE(ui().rtShow->palette().color(QPalette::Base), grey);
+}
+
+
+void ComposingTest::fileDialogs_listTheGameFoldersInTheirSidebar()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows finds the game through the registry and Documents, not a home folder");
+#else
+    const test::TempDir home;
+    fs::create_directories(home / ".wolf" / "main");
+    fs::create_directories(home / "data" / "iortcw" / "main");
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("HOME", QFile::encodeName(Q(home.path())));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(Q(home / "data")));
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", oldHome);
+        if (oldDataHome.isNull())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", oldDataHome);
+    });
+    const QUrl wolf = QUrl::fromLocalFile(QFileInfo(Q(home / ".wolf" / "main")).canonicalFilePath());
+    const QUrl data = QUrl::fromLocalFile(QFileInfo(Q(home / "data" / "iortcw" / "main")).canonicalFilePath());
+
+    test::SetName(window(), "a");
+    window().addButton_Click();
+    const fs::path script = home / ".wolf" / "main" / "wave.cfg";
+    QStringList dialogs;
+    QList<QList<QUrl>> sidebars;
+    const auto answer = [&](const QString& file) {
+        return [&, file](QWidget* modal) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal))
+                sidebars << dialog->sidebarUrls();
+            test::AnswerFileDialog(file, &dialogs)(modal);
+        };
+    };
+    {
+        test::ModalWatcher watcher(answer(Q(script)));
+        window().mnuFileSaveAs_Click();
+    }
+    {
+        test::ModalWatcher watcher(answer(Q(script)));
+        window().mnuFileOpen_Click();
+    }
+    // Title, filter and what the dialogs do stay as they were.
+    QCOMPARE(dialogs, (QStringList{"Save As | Config Files (*.cfg)", "Open | All Files (*.*)"}));
+    QVERIFY(fs::exists(script));
+    QCOMPARE(window().frameCount(), 1);
+    QCOMPARE(sidebars.size(), 2);
+    for (const QList<QUrl>& places : sidebars) {
+        QCOMPARE(places.count(wolf), 1);
+        QCOMPARE(places.count(data), 1);
+        QVERIFY(places.indexOf(wolf) < places.indexOf(data));
+    }
+#endif
 }
 
 QTEST_MAIN(ComposingTest)
