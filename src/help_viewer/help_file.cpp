@@ -1,5 +1,6 @@
 #include "help_viewer/help_file.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 namespace tavrimo {
@@ -55,6 +56,8 @@ private:
                 return Fail(QStringLiteral("The first line is not \"%1\".").arg(kHelpFormatLine));
             return true;
         }
+        if (!pictureName_.isEmpty())
+            return AddPictureLine(line);
         if (line.startsWith(u"@@"))
             return AddBodyLine(line.mid(1));
         if (line.startsWith(u"@#"))
@@ -76,6 +79,8 @@ private:
             return SetTitle(value);
         if (name == u"keywords")
             return AddKeywords(value);
+        if (name == u"picture")
+            return StartPicture(value);
         return Fail(QStringLiteral("Unknown directive \"@%1\".").arg(name));
     }
 
@@ -117,6 +122,53 @@ private:
         return true;
     }
 
+    bool StartPicture(const QString& name)
+    {
+        if (!IsValidTopicId(name))
+            return Fail(QStringLiteral("\"%1\" is not a valid picture name.").arg(name));
+        if (result_.file.pictures.contains(name))
+            return Fail(QStringLiteral("The picture name \"%1\" is used twice.").arg(name));
+        pictureName_ = name;
+        pictureBase64_.clear();
+        pictureLine_ = lineNumber_;
+        return true;
+    }
+
+    bool AddPictureLine(QStringView line)
+    {
+        if (line.trimmed() != u"@end") {
+            if (line.startsWith(u'@'))
+                return Fail(QStringLiteral("The picture \"%1\" has no @end.").arg(pictureName_), pictureLine_);
+            pictureBase64_ += line.trimmed().toLatin1();
+            return true;
+        }
+        const auto decoded = QByteArray::fromBase64Encoding(pictureBase64_, QByteArray::AbortOnBase64DecodingErrors);
+        if (!decoded || decoded.decoded.isEmpty())
+            return Fail(QStringLiteral("The picture \"%1\" is not Base64 text.").arg(pictureName_), pictureLine_);
+        static const QByteArray png("\x89PNG\r\n\x1a\n", 8);
+        if (!decoded.decoded.startsWith(png))
+            return Fail(QStringLiteral("The picture \"%1\" is not a PNG file.").arg(pictureName_), pictureLine_);
+        result_.file.pictures.insert(pictureName_, decoded.decoded);
+        pictureName_.clear();
+        pictureBase64_.clear();
+        return true;
+    }
+
+    // Every picture a body shows must be in the file.
+    bool CheckPictureReferences()
+    {
+        static const QRegularExpression shown(QStringLiteral("src=\"picture:([^\"]*)\""));
+        for (const HelpTopic& topic : result_.file.topics)
+            for (auto match = shown.globalMatch(topic.body); match.hasNext();) {
+                const QString name = match.next().captured(1);
+                if (!result_.file.pictures.contains(name))
+                    return Fail(QStringLiteral("The topic \"%1\" shows the picture \"%2\", which the file does not hold.")
+                                    .arg(topic.id, name),
+                                1);
+            }
+        return true;
+    }
+
     bool AddBodyLine(QStringView line)
     {
         HelpTopic* topic = CurrentTopic();
@@ -140,12 +192,18 @@ private:
 
     void Finish()
     {
+        if (!pictureName_.isEmpty()) {
+            Fail(QStringLiteral("The picture \"%1\" has no @end.").arg(pictureName_), pictureLine_);
+            return;
+        }
         if (!CheckTopicHasTitle())
             return;
         if (result_.file.title.isEmpty())
             Fail(QStringLiteral("The help file has no title."), 1);
         else if (result_.file.topics.isEmpty())
             Fail(QStringLiteral("The help file has no topics."), 1);
+        else
+            CheckPictureReferences();
         for (HelpTopic& topic : result_.file.topics)
             topic.body = topic.body.trimmed();
     }
@@ -154,6 +212,9 @@ private:
     QSet<QString> ids_;
     int lineNumber_ = 0;
     int topicLine_ = 0;
+    QString pictureName_;  // the picture being read; empty outside one
+    QByteArray pictureBase64_;
+    int pictureLine_ = 0;
 };
 
 }  // namespace

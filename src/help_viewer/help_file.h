@@ -1,9 +1,12 @@
 #pragma once
 // The help file: UTF-8 text in a small line-based format that
 // src/assets/help/README.md describes. Topics keep their file order; a
-// topic's body is an HTML fragment for QTextBrowser.
+// topic's body is an HTML fragment for QTextBrowser. Pictures travel inside
+// the file, so the help stays one file wherever it is installed.
 
+#include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -22,6 +25,7 @@ struct HelpTopic {
 struct HelpFile {
     QString title;
     QList<HelpTopic> topics;
+    QMap<QString, QByteArray> pictures;  // by name: PNG files, as bytes
 
     const HelpTopic* topic(QStringView id) const;
 };

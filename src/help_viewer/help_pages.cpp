@@ -8,6 +8,7 @@ namespace {
 constexpr QStringView kContentsScheme = u"contents";
 constexpr QStringView kTopicScheme = u"topic";
 constexpr QStringView kKeywordScheme = u"keyword";
+constexpr QStringView kPictureScheme = u"picture";
 
 QUrl MakeUrl(QStringView scheme, const QString& path)
 {
@@ -68,6 +69,16 @@ std::optional<QString> HelpPages::PageFor(const QUrl& url) const
     if (scheme == kKeywordScheme)
         return KeywordPage(path);
     return std::nullopt;
+}
+
+std::optional<QByteArray> HelpPages::PictureFor(const QUrl& url) const
+{
+    if (url.scheme() != kPictureScheme)
+        return std::nullopt;
+    const auto found = file_.pictures.constFind(url.path(QUrl::FullyDecoded));
+    if (found == file_.pictures.constEnd())
+        return std::nullopt;
+    return *found;
 }
 
 QString HelpPages::ContentsPage() const

@@ -2,7 +2,7 @@
 // The pages the help viewer shows, as HTML for QTextBrowser, and the URLs
 // that name them: "contents:" for the list of topics, "topic:<id>" for a
 // topic (the form links in topic bodies use) and "keyword:<text>" for the
-// topics that share a keyword.
+// topics that share a keyword; "picture:<name>" names a picture of the file.
 
 #include <QList>
 #include <QString>
@@ -28,6 +28,7 @@ public:
 
     // Nothing for a URL that is not one of ours.
     std::optional<QString> PageFor(const QUrl& url) const;
+    std::optional<QByteArray> PictureFor(const QUrl& url) const;
 
 private:
     QString ContentsPage() const;

@@ -1,8 +1,10 @@
 // The help file format, its keyword index and pages, finding the file, the
 // viewer's command line, and the help file that ships with the program.
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -41,6 +43,28 @@ void WriteFile(const QString& path, const QByteArray& bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
+// A PNG file of `width` x 2 pixels.
+QByteArray Png(int width = 3)
+{
+    QImage image(width, 2, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// A picture block as the help file holds it: Base64 in lines of 76.
+QString PictureBlock(const QString& name, const QByteArray& bytes)
+{
+    QString block = QStringLiteral("@picture ") + name + u'\n';
+    const QByteArray base64 = bytes.toBase64();
+    for (qsizetype at = 0; at < base64.size(); at += 76)
+        block += QString::fromLatin1(base64.mid(at, 76)) + u'\n';
+    return block + QStringLiteral("@end\n");
+}
+
 QStringList Texts(const QList<HelpKeyword>& keywords)
 {
     QStringList texts;
@@ -59,6 +83,7 @@ private slots:
     void acceptsCrLfAndByteOrderMark();
     void rejectsMalformedFiles_data();
     void rejectsMalformedFiles();
+    void picturesTravelInsideTheFile();
 
     void indexMergesKeywordsAndSorts();
 
@@ -140,6 +165,19 @@ void HelpFileTest::rejectsMalformedFiles_data()
     QTest::newRow("empty title") << head + "@topic a\n@title   \n" << 4;
     QTest::newRow("text before first topic") << head + "stray\n@topic a\n@title A\n" << 3;
     QTest::newRow("keywords before first topic") << head + "@keywords k\n@topic a\n@title A\n" << 3;
+
+    const QString topic = QStringLiteral("@topic a\n@title A\n");
+    const QString png = QString::fromLatin1(Png().toBase64());
+    QTest::newRow("picture without @end") << head + topic + "@picture p\n" + png + "\n" << 5;
+    QTest::newRow("directive inside a picture") << head + "@picture p\n" + png + "\n" + topic + "@end\n" << 3;
+    QTest::newRow("picture not Base64") << head + "@picture p\nnot base64!\n@end\n" + topic << 3;
+    QTest::newRow("empty picture") << head + "@picture p\n@end\n" + topic << 3;
+    QTest::newRow("picture not a PNG file")
+        << head + "@picture p\n" + QString::fromLatin1(QByteArray("GIF89a....").toBase64()) + "\n@end\n" + topic << 3;
+    QTest::newRow("bad picture name") << head + "@picture a b\n" + png + "\n@end\n" + topic << 3;
+    QTest::newRow("picture name twice")
+        << head + PictureBlock("p", Png()) + PictureBlock("p", Png()) + topic << 5 + int((png.size() + 75) / 76);
+    QTest::newRow("shows a picture the file lacks") << head + topic + "<img src=\"picture:q\">\n" << 1;
 }
 
 void HelpFileTest::rejectsMalformedFiles()
@@ -149,6 +187,25 @@ void HelpFileTest::rejectsMalformedFiles()
     const HelpParseResult parsed = ParseHelpFile(text);
     QVERIFY(!parsed.ok());
     QCOMPARE(parsed.errorLine, line);
+}
+
+void HelpFileTest::picturesTravelInsideTheFile()
+{
+    const QByteArray wide = Png(5);
+    const QString text = QStringLiteral("@tavrimo-help 1\n@title T\n") + PictureBlock("before", Png())
+                         + QStringLiteral("@topic a\n@title A\n<p>One</p>\n") + PictureBlock("inside_1", wide)
+                         + QStringLiteral("<p><img src=\"picture:inside_1\"></p>\n");
+    const HelpParseResult parsed = ParseHelpFile(text);
+    QVERIFY2(parsed.ok(), qPrintable(parsed.error));
+    QCOMPARE(parsed.file.pictures.keys(), (QStringList{"before", "inside_1"}));
+    QCOMPARE(parsed.file.pictures.value("inside_1"), wide);
+    // A picture inside a topic's text is not part of its body.
+    QCOMPARE(parsed.file.topics[0].body, QStringLiteral("<p>One</p>\n<p><img src=\"picture:inside_1\"></p>"));
+
+    const HelpPages pages(parsed.file);
+    QCOMPARE(pages.PictureFor(QUrl(QStringLiteral("picture:inside_1"))), std::optional<QByteArray>(wide));
+    QCOMPARE(pages.PictureFor(QUrl(QStringLiteral("picture:missing"))), std::nullopt);
+    QCOMPARE(pages.PictureFor(QUrl(QStringLiteral("topic:inside_1"))), std::nullopt);
 }
 
 void HelpFileTest::indexMergesKeywordsAndSorts()
@@ -342,6 +399,10 @@ void HelpFileTest::shippedHelpFileParsesAndLinksResolve()
     const HelpLoadResult loaded = LoadHelpFile(QStringLiteral(TAVRIMO_HELP_FILE), {});
     QVERIFY2(loaded.ok(), qPrintable(loaded.problem));
     QCOMPARE(loaded.file.title, QStringLiteral("Tavrimo Help"));
+
+    // Each picture is one a viewer can draw.
+    for (auto picture = loaded.file.pictures.cbegin(); picture != loaded.file.pictures.cend(); ++picture)
+        QVERIFY2(!QImage::fromData(picture.value(), "PNG").isNull(), qPrintable(picture.key()));
 
     static const QRegularExpression link(QStringLiteral("href=\"([^\"]*)\""));
     for (const HelpTopic& topic : loaded.file.topics) {

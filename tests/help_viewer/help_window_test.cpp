@@ -1,8 +1,12 @@
 // The help viewer's window: the contents, the keyword index that filters as
 // one types, following links, and what tavrimo-help does at start-up.
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QTextBlock>
+#include <QTextFragment>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
@@ -89,6 +93,7 @@ private slots:
     void choosingAKeywordShowsItsTopic();
     void aKeywordOfSeveralTopicsListsThem();
     void linksAndBackFollowTheReader();
+    void topicsShowThePicturesOfTheFile();
     void viewerStartUpOpensTheRequestedPage();
     void viewerStartUpReportsProblems_data();
     void viewerStartUpReportsProblems();
@@ -256,6 +261,35 @@ void HelpWindowTest::aKeywordOfSeveralTopicsListsThem()
     QVERIFY(page.contains(QStringLiteral("The colours")));
     QVERIFY(page.contains(QStringLiteral("Saving")));
     QVERIFY(!page.contains(QStringLiteral("Keys")));
+}
+
+void HelpWindowTest::topicsShowThePicturesOfTheFile()
+{
+    QImage image(7, 4, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(image.save(&buffer, "PNG"));
+    const HelpParseResult parsed = ParseHelpFile(QStringLiteral("@tavrimo-help 1\n@title Pictures\n@picture dialog\n")
+                                                 + QString::fromLatin1(png.toBase64())
+                                                 + QStringLiteral("\n@end\n@topic effects\n@title Effects\n"
+                                                                  "<p>The dialog:</p><p><img src=\"picture:dialog\"></p>\n"));
+    QVERIFY2(parsed.ok(), qPrintable(parsed.error));
+    HelpWindow window(parsed.file);
+    window.Open(kHelpContents, {});
+    const Controls c = Find(window);
+    c.topic->setSource(QUrl(QStringLiteral("topic:effects")));
+
+    QStringList images;
+    for (QTextBlock block = c.topic->document()->begin(); block.isValid(); block = block.next())
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+            if (fragment.fragment().charFormat().isImageFormat())
+                images << fragment.fragment().charFormat().toImageFormat().name();
+    QCOMPARE(images, QStringList{"picture:dialog"});
+    const QVariant drawn = c.topic->document()->resource(QTextDocument::ImageResource, QUrl(images.first()));
+    QCOMPARE(drawn.value<QImage>().size(), QSize(7, 4));
+    QCOMPARE(drawn.value<QImage>().pixelColor(3, 2), QColor(Qt::blue));
 }
 
 void HelpWindowTest::linksAndBackFollowTheReader()
