@@ -3,11 +3,12 @@
 //
 // Two layers. The core is standard C++ and knows the formats: colour/
 // (palette, name documents, coded names), app/model/ (the frame list, delays,
-// the preview's stepping) and script/ (scripts, the game configuration). The
-// Qt layer holds no format logic: base/ (the application's properties, twips,
-// Qt text to and from the core's), commands/ (each command's work as a
-// function: save and bind, open, copy, the toolbar's table, the file dialog,
-// help, About) and, above them, app/ (this window, start-up and the command
+// the preview's stepping), effects/ (frames made from one name) and script/
+// (scripts, the game configuration). The Qt layer holds no format logic:
+// base/ (the application's properties, twips, Qt text to and from the
+// core's), commands/ (each command's work as a function: save and bind, open,
+// copy, the toolbar's table, the file dialog with the game's folders, help,
+// About) and, above them, app/ (this window, start-up and the command
 // line). The help viewer (help_viewer/) is a program of its own.
 //
 // frmMain owns all editing state: the FrameList with its picked frame, the

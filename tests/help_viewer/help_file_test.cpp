@@ -400,6 +400,9 @@ void HelpFileTest::shippedHelpFileParsesAndLinksResolve()
     QVERIFY2(loaded.ok(), qPrintable(loaded.problem));
     QCOMPARE(loaded.file.title, QStringLiteral("Tavrimo Help"));
 
+    // The effects topic shows the dialog, a picture a viewer can draw.
+    QVERIFY(loaded.file.topic(QStringLiteral("effects"))->body.contains(QStringLiteral("src=\"picture:effects-dialog\"")));
+    QVERIFY(QImage::fromData(loaded.file.pictures.value(QStringLiteral("effects-dialog")), "PNG").width() >= 300);
     // Each picture is one a viewer can draw.
     for (auto picture = loaded.file.pictures.cbegin(); picture != loaded.file.pictures.cend(); ++picture)
         QVERIFY2(!QImage::fromData(picture.value(), "PNG").isNull(), qPrintable(picture.key()));
@@ -444,6 +447,16 @@ void HelpFileTest::shippedHelpFileCoversThePlayersQuestions_data()
     QTest::newRow("copying") << "Ctrl+C" << QStringList{"^1Red^7White", "/name ^1Red^7White", "toolbar"};
     QTest::newRow("names") << "35 characters" << QStringList{"35 characters", ";", "\"", "blanks at the start"};
     QTest::newRow("access letters") << "access letters" << QStringList{"Alt"};
+    QTest::newRow("effects") << "Effects"
+                             << QStringList{"Rainbow Cycle", "Wave", "Typewriter", "Blink", "Marquee", "100 frames",
+                                            "in one step", "black", "35 characters"};
+    QTest::newRow("undo") << "Undo" << QStringList{"Ctrl+Z", "Ctrl+Y", "Ctrl+Shift+Z", "Undo Remove", "without asking"};
+    QTest::newRow("paste") << "Paste Coded Name" << QStringList{"Ctrl+Shift+V", "^1Red^7White", "at the caret"};
+    QTest::newRow("import") << "Import Name From Configuration" << QStringList{"seta name", "last line"};
+    QTest::newRow("frame order") << "Duplicate" << QStringList{"Alt+Up", "Alt+Down", "Ctrl+D"};
+    QTest::newRow("game pace") << "Game Pace" << QStringList{"com_maxfps", "85", "55 ms"};
+    QTest::newRow("game colours") << "Game Colours" << QStringList{"cyan, magenta and red", "black"};
+    QTest::newRow("game folders") << "game folder" << QStringList{"~/.wolf/main", "Steam", "GOG"};
 }
 
 void HelpFileTest::shippedHelpFileCoversThePlayersQuestions()
