@@ -87,13 +87,27 @@ public:
     }
     ~Program()
     {
+        if (ended_)
+            return;
         kill(pid_, SIGTERM);
         waitpid(pid_, nullptr, 0);
     }
     pid_t pid() const { return pid_; }
+    // Waits for the program to end by itself; false when it has not within `timeout`.
+    bool waitForEnd(std::chrono::milliseconds timeout)
+    {
+        const auto deadline = Clock::now() + timeout;
+        while (!ended_ && Clock::now() < deadline) {
+            ended_ = waitpid(pid_, nullptr, WNOHANG) == pid_;
+            if (!ended_)
+                std::this_thread::sleep_for(1ms);
+        }
+        return ended_;
+    }
 
 private:
     pid_t pid_;
+    bool ended_ = false;
 };
 
 struct Setup {
@@ -297,6 +311,27 @@ int main()
         share("5. Open a 100-frame script into the window (median of 15)", Figure(figures, "open_ms"), 1.0 / 3,
               "a third");
         share("5. Add at 99 frames (median of 15)", Figure(figures, "add_ms"), 1.0 / 20, "a twentieth");
+
+        // 6. File > Exit, typed as keys, to the end of the process.
+        std::vector<double> exitMs;
+        for (int run = 0; run < 5; ++run) {
+            Program editor(setup.editor, setup.x.displayName(), setup.home);
+            const Window main = OpenEditor(setup, editor);
+            if (!main)
+                continue;
+            std::this_thread::sleep_for(500ms);
+            setup.x.focus(main);
+            setup.x.typeChord("Alt_L", "f");
+            std::this_thread::sleep_for(300ms);  // the File menu open
+            const auto start = Clock::now();
+            setup.x.typeKey("x");
+            if (editor.waitForEnd(10s))
+                exitMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        }
+        if (exitMs.empty())
+            throw std::runtime_error("File > Exit did not end the editor");
+        std::printf("6. File > Exit to the end of the process (median of %zu)\n   %.1f ms\n", exitMs.size(),
+                    Median(exitMs));
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "process figures: %s\n", failure.what());
         return 1;

@@ -11,9 +11,24 @@
 #include <unistd.h>
 
 namespace tavrimo::bench {
+namespace {
+
+// A window mapped a moment ago may be gone when its properties are read (a
+// menu, a program that ended): it is then skipped, not a reason to stop.
+XErrorHandler defaultHandler = nullptr;
+
+int IgnoreVanishedWindow(Display* display, XErrorEvent* error)
+{
+    if (error->error_code == BadWindow || !defaultHandler)
+        return 0;
+    return defaultHandler(display, error);
+}
+
+}  // namespace
 
 XSession::XSession()
 {
+    defaultHandler = XSetErrorHandler(IgnoreVanishedWindow);
     auto taken = [](int number) {
         const std::string digits = std::to_string(number);
         std::string lock = "/tmp/.X";
@@ -25,8 +40,9 @@ XSession::XSession()
     int number = 90;
     while (taken(number))
         ++number;
-    displayName_ = ":";
-    displayName_ += std::to_string(number);
+    std::string name(1, ':');  // built apart: g++ 12 warns wrongly of an overlap in ":" + digits
+    name += std::to_string(number);
+    displayName_ = std::move(name);
     server_ = fork();
     if (server_ == 0) {
         execlp("Xvfb", "Xvfb", displayName_.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
@@ -116,6 +132,15 @@ void XSession::typeKey(const char* keysym)
     const KeyCode code = XKeysymToKeycode(display_, XStringToKeysym(keysym));
     XTestFakeKeyEvent(display_, code, True, CurrentTime);
     XTestFakeKeyEvent(display_, code, False, CurrentTime);
+    XSync(display_, False);
+}
+
+void XSession::typeChord(const char* modifier, const char* keysym)
+{
+    const KeyCode held = XKeysymToKeycode(display_, XStringToKeysym(modifier));
+    XTestFakeKeyEvent(display_, held, True, CurrentTime);
+    typeKey(keysym);
+    XTestFakeKeyEvent(display_, held, False, CurrentTime);
     XSync(display_, False);
 }
 

@@ -26,6 +26,8 @@ public:
                                         std::chrono::milliseconds timeout);
     void focus(Window window);
     void typeKey(const char* keysym);
+    // `keysym` typed while `modifier` (such as "Alt_L") is held down.
+    void typeChord(const char* modifier, const char* keysym);
 
 private:
     pid_t windowPid(Window window);
