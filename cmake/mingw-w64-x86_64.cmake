@@ -18,8 +18,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
 # Tests run under Wine, in a prefix of the build's own that the first run
-# creates; quiet, and without offering to install Mono or Gecko.
+# creates; quiet, and without offering to install Mono or Gecko. wine-run.sh
+# hands the tests' QT_* variables on to the program.
 if(NOT DEFINED CMAKE_CROSSCOMPILING_EMULATOR)
   set(CMAKE_CROSSCOMPILING_EMULATOR
-      env WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= wine)
+      env WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+      sh ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh)
 endif()

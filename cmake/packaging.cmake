@@ -44,6 +44,7 @@ if(WIN32)
   set(CPACK_PACKAGE_FILE_NAME "tavrimo-${PROJECT_VERSION}-win64")
   set(CPACK_PACKAGE_INSTALL_DIRECTORY "Tavrimo")
   set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "Tavrimo")
+  set(CPACK_STRIP_FILES ON)  # the static programs without symbols: half the size
 
   # A 64-bit installer: 64-bit Program Files and registry, without WOW64.
   set(CPACK_NSIS_DEFINES "Unicode true\nTarget amd64-unicode")
