@@ -226,14 +226,17 @@ void frmMain::createStatusBar()
     statusTime = Named(new QLabel, "statusTime");
     for (QLabel* panel : {statusText, statusDate, statusTime})
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    clock_ = new QTimer(this);
+    clock_->setSingleShot(true);
+    connect(clock_, &QTimer::timeout, this, &frmMain::updateClock);
+    // The panels hold their text before the bar first measures them: while
+    // the window is hidden, later text does not remeasure the bar, and an
+    // empty label can claim a great width (Windows, offscreen).
+    updateClock();
     sbStatusBar->addWidget(statusText, 1);
     sbStatusBar->addPermanentWidget(statusDate);
     sbStatusBar->addPermanentWidget(statusTime);
     setStatusBar(sbStatusBar);
-    clock_ = new QTimer(this);
-    clock_->setSingleShot(true);
-    connect(clock_, &QTimer::timeout, this, &frmMain::updateClock);
-    updateClock();
 }
 
 void frmMain::updateClock()

@@ -1,5 +1,6 @@
 #include "commands/common_dialog.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QUrl>
 
@@ -46,7 +47,7 @@ void CommonDialog::show(bool save)
     }
     FileName.clear();
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        FileName = dialog.selectedFiles().constFirst();
+        FileName = QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
 }
 
 }  // namespace tavrimo

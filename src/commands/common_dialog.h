@@ -18,7 +18,7 @@ public:
 
     QString DialogTitle;
     QString Filter;    // "Config Files (*.cfg)|*.cfg"
-    QString FileName;  // the chosen full path, empty when cancelled
+    QString FileName;  // the chosen full path as the system spells it, empty when cancelled
 
     void ShowSave();
     void ShowOpen();

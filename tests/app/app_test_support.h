@@ -113,20 +113,25 @@ public:
     QAction* mnuHelpAbout = named<QAction>("mnuHelpAbout");
 };
 
-// Points the per-user settings store at a fresh directory.
+inline void ClearSettings()
+{
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Tavrimo", "Tavrimo");
+    settings.clear();
+    settings.sync();
+}
+
+// Points the per-user settings store at a fresh directory. On Windows the
+// store is the registry, which no path redirects: there the tests start from
+// the program's own key emptied, and take turns with it (RESOURCE_LOCK).
 inline void IsolateSettings(const QTemporaryDir& dir)
 {
     QStandardPaths::setTestModeEnabled(true);
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
-}
-
-inline void ClearSettings()
-{
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Tavrimo", "Tavrimo");
-    settings.clear();
-    settings.sync();
+#ifdef Q_OS_WIN
+    ClearSettings();
+#endif
 }
 
 // Answers every modal dialog that opens while `action` runs, recording the

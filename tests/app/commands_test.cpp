@@ -30,6 +30,18 @@ namespace {
 
 QString Q(const fs::path& path) { return QString::fromStdString(path.string()); }
 
+// A file of exactly this name: on Windows, "WOLFCONFIG_MP.cfg" exists as soon
+// as wolfconfig_mp.cfg does, being the same file.
+bool ExistsAsNamed(const fs::path& path)
+{
+    if (!fs::is_directory(path.parent_path()))
+        return false;
+    for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path()))
+        if (entry.path().filename() == path.filename())
+            return true;
+    return false;
+}
+
 class RecordingHelpViewer : public HelpViewer {
 public:
     QStringList calls;
@@ -250,7 +262,7 @@ void CommandsTest::save_reportsEveryFailure()
         QCOMPARE(watcher.messages.size(), 1);
         QVERIFY2(watcher.messages.first().contains(message), qPrintable(watcher.messages.first()));
         QCOMPARE(watcher.titles.first(), QStringLiteral("Tavrimo"));
-        QCOMPARE(fs::exists(script), scriptWritten);
+        QCOMPARE(ExistsAsNamed(script), scriptWritten);
         if (fs::exists(Game("wolfconfig_mp.cfg")))
             QCOMPARE(test::ReadBytes(Game("wolfconfig_mp.cfg")) != before, configChanged);
         if (prepare == "noconfig")

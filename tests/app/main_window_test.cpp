@@ -112,6 +112,7 @@ private slots:
     void colourButtonFaces();
     void colourButtonTooltips_data();
     void colourButtonTooltips();
+    void textFont();
     void resizeKeepsControlsInPlace();
     void tabOrder();
 
@@ -237,6 +238,23 @@ void MainWindowTest::frameCaptionsOnTheFrameLine()
     QVERIFY2(within.top() > topLine + 1 && within.bottom() < bottomLine - 1,
              qPrintable(QStringLiteral("%1 spans %2..%3 between lines at %4 and %5")
                             .arg(inside).arg(within.top()).arg(within.bottom()).arg(topLine).arg(bottomLine)));
+}
+
+// 8.25 points, which the name documents record as \fs17; the face itself is
+// the one the documents name only on Windows, which has it.
+void MainWindowTest::textFont()
+{
+    frmMain window;
+    const test::Controls ui(window);
+    const QList<QWidget*> texts{ui.rtShow,   ui.rtList,    ui.delayList,     ui.rtName,  ui.rtDelay,
+                                ui.Label1,   ui.Label2,    ui.activationKey, ui.Frame3,  ui.addButton,
+                                ui.tbToolBar, ui.sbStatusBar};
+    for (QWidget* text : texts) {
+        QCOMPARE(text->font().pointSizeF(), 8.25);
+#ifdef Q_OS_WIN
+        QCOMPARE(text->font().family(), QStringLiteral("MS Sans Serif"));
+#endif
+    }
 }
 
 void MainWindowTest::initialState()

@@ -1,6 +1,7 @@
 // Reading registry values, the answer the registry gives where there is no
 // registry, and starting a program detached.
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -127,6 +128,10 @@ void AboutRegistryTest::installedProgramsAnswerLocationOne_data()
 
 void AboutRegistryTest::installedProgramsAnswerLocationOne()
 {
+#ifdef Q_OS_WIN
+    QSKIP("InstalledProgramsRegistry stands in only where there is no registry; Windows reads its own "
+          "(registry_test) and knows programs by their extension, not by an executable bit.");
+#endif
     QFETCH(QStringList, installed);
     QFETCH(QStringList, notExecutable);
     QFETCH(QString, expected);
@@ -194,8 +199,16 @@ void AboutRegistryTest::launcherStartsCommandLines()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString mark = dir.filePath(QStringLiteral("mark"));
+#ifdef Q_OS_WIN
+    // A batch program: Windows starts it by its extension.
+    const QByteArray nativeMark = QDir::toNativeSeparators(mark).toUtf8();
+    const QByteArray body = "@echo ran %*> \"" + nativeMark + ".tmp\"\r\n@move /y \"" + nativeMark + ".tmp\" \""
+                            + nativeMark + "\" >nul\r\n";
+    programName += QStringLiteral(".cmd");
+#else
     const QByteArray body = "#!/bin/sh\necho ran \"$@\" > '" + mark.toUtf8() + ".tmp' && mv '" + mark.toUtf8()
                             + ".tmp' '" + mark.toUtf8() + "'\n";
+#endif
     const QString program = MakeProgram(dir.filePath(programName), body);
     QVERIFY(!program.isEmpty());
 

@@ -50,6 +50,10 @@ const QString kNoHelpText =
 // A stand-in for tavrimo-help that writes its arguments, one a line, to args.txt beside it.
 QString WriteArgumentRecorder(const QTemporaryDir& dir)
 {
+#ifdef Q_OS_WIN
+    const QString copy = dir.filePath(QStringLiteral("recorder.exe"));
+    return QFile::copy(QStringLiteral(TAVRIMO_ARGUMENT_RECORDER), copy) ? copy : QString();
+#else
     const QString path = dir.filePath(QStringLiteral("recorder.sh"));
     QFile script(path);
     if (!script.open(QIODevice::WriteOnly))
@@ -61,6 +65,7 @@ QString WriteArgumentRecorder(const QTemporaryDir& dir)
     script.close();
     script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return path;
+#endif
 }
 
 }  // namespace

@@ -331,6 +331,10 @@ void HelpFileTest::loaderReportsProblems()
     QFETCH(QString, fileName);
     QFETCH(QByteArray, content);
     QFETCH(QStringList, expectedInProblem);
+#ifdef Q_OS_WIN
+    if (QByteArray(QTest::currentDataTag()) == "case matters")
+        QSKIP("Windows file names are the same in any letter case: tavrimo.hlp is TAVRIMO.HLP there.");
+#endif
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
