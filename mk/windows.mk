@@ -1,6 +1,8 @@
 # The core and its tests cross-built for 64-bit Windows with mingw-w64 and run
-# under Wine: `make test-windows`, and a step of `make test`. Where Wine cannot
-# run, the build is still made and the step says so instead of running it.
+# under Wine: `make test-windows`, a quick check without Qt. `make test` runs
+# these tests within the whole Windows build instead (mk/windows-app.mk).
+# Where Wine cannot run, the build is still made and the step says so
+# instead of running it.
 
 WIN_DIR      ?= build-win
 WIN_PACKAGES := g++-mingw-w64-x86-64-posix wine wine64
@@ -10,7 +12,6 @@ TEST_PACKAGES += $(WIN_PACKAGES)
 WIN_ENV = WINEPREFIX=$(abspath $(WIN_DIR))/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
 
 .PHONY: deps-windows build-windows test-windows
-test-extra: test-windows
 
 deps-windows:
 	$(call install_missing,cmake ninja-build googletest $(WIN_PACKAGES))
