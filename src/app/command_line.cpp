@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFileInfo>
 
 namespace tavrimo {
@@ -45,8 +46,9 @@ EditorCommandLine ReadEditorCommandLine(QCommandLineParser& parser, const QStrin
             result.error = QStringLiteral("The name of the script to open is empty.");
             return result;
         }
-        // A later Save writes back to it even if the current folder changes.
-        result.scriptFile = QFileInfo(files.first()).absoluteFilePath();
+        // A later Save writes back to it even if the current folder changes;
+        // spelled as the system does, as the file dialog gives it.
+        result.scriptFile = QDir::toNativeSeparators(QFileInfo(files.first()).absoluteFilePath());
     }
     return result;
 }

@@ -28,15 +28,21 @@ void CommandLineTest::reading_data()
     QTest::addColumn<QString>("scriptFile");
     QTest::addColumn<QString>("error");
     const QString here = QDir::currentPath();
+    // Names come out as the system spells them: with backslashes on Windows.
+    auto native = [](const QString& path) { return QDir::toNativeSeparators(path); };
+#ifdef Q_OS_WIN
+    const QString absolute = QStringLiteral("C:/games/RTCW/Main/wave.cfg");
+#else
+    const QString absolute = QStringLiteral("/games/RTCW/Main/wave.cfg");
+#endif
     const int start = int(Outcome::Start), deferred = int(Outcome::Deferred), wrong = int(Outcome::Wrong);
     QTest::newRow("nothing") << QStringList{} << start << QString() << QString();
-    QTest::newRow("a relative name") << QStringList{"wave.cfg"} << start << here + "/wave.cfg" << QString();
+    QTest::newRow("a relative name") << QStringList{"wave.cfg"} << start << native(here + "/wave.cfg") << QString();
     QTest::newRow("a name with a folder") << QStringList{"../Main/wave.cfg"} << start
-                                          << QDir::cleanPath(here + "/../Main/wave.cfg") << QString();
-    QTest::newRow("an absolute name") << QStringList{"/games/RTCW/Main/wave.cfg"} << start
-                                      << "/games/RTCW/Main/wave.cfg" << QString();
-    QTest::newRow("a name like an option, after --") << QStringList{"--", "-x.cfg"} << start << here + "/-x.cfg"
-                                                     << QString();
+                                          << native(QDir::cleanPath(here + "/../Main/wave.cfg")) << QString();
+    QTest::newRow("an absolute name") << QStringList{absolute} << start << native(absolute) << QString();
+    QTest::newRow("a name like an option, after --") << QStringList{"--", "-x.cfg"} << start
+                                                     << native(here + "/-x.cfg") << QString();
     QTest::newRow("--help") << QStringList{"--help"} << int(Outcome::Answer) << QString() << QString();
     QTest::newRow("-v with a file") << QStringList{"-v", "wave.cfg"} << int(Outcome::Answer) << QString()
                                     << QString();
@@ -105,8 +111,13 @@ void CommandLineTest::terminalAnswers()
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(TAVRIMO_PROGRAM), arguments);
     QVERIFY(program.waitForFinished(60000));
-    const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
-    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    QString err = QString::fromLocal8Bit(program.readAllStandardError());
+#ifdef Q_OS_WIN
+    // Text written there ends its lines with CR LF.
+    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    err.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+#endif
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QVERIFY2(program.exitCode() == exitCode, qPrintable(err));
     if (output.startsWith('~'))
