@@ -34,7 +34,18 @@ QString ElideAtWord(const QString& text, const QFontMetrics& metrics, int width)
             break;
         best = candidate;
     }
-    return best.isEmpty() ? metrics.elidedText(text, Qt::ElideRight, width) : best;
+    if (!best.isEmpty())
+        return best;
+    // A first word wider than the room: cut between letters, measured as the
+    // words are (Qt's own elision measures differently with some fonts).
+    for (qsizetype cut = text.size() - 1; cut > 0; --cut) {
+        if (text[cut - 1].isHighSurrogate())
+            continue;
+        const QString candidate = text.left(cut) + kEllipsis;
+        if (metrics.horizontalAdvance(candidate) <= width)
+            return candidate;
+    }
+    return metrics.elidedText(text, Qt::ElideRight, width);
 }
 
 QRect ElidedLabel::textRect() const
