@@ -232,7 +232,10 @@ int wmain(int argc, wchar_t** argv)
     if (!owned(first))
         Fail("the main window showed before any splash");
     std::this_thread::sleep_for(500ms);
-    ClickMiddleOf(first);
+    // The splash also ends by itself after 15 s, which a slow machine may
+    // already have spent: a click then would land on the main window.
+    if (IsWindowVisible(first) && !FindEditorWindow(mainWindow))
+        ClickMiddleOf(first);
     const HWND main = WaitForWindow("the main window did not appear after the splash", mainWindow);
     WaitUntilGone("the splash stayed after the click", first);
     SetForegroundWindow(main);
