@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <functional>
+#include <memory>
 
 #include "app/game_hints.h"
 #include "app/main_window.h"
@@ -133,6 +134,33 @@ inline void IsolateSettings(const QTemporaryDir& dir)
     ClearSettings();
 #endif
 }
+
+// The main window as the program shows it, for one test function: settings
+// emptied first, file dialogs Qt's own so tests can answer them.
+class ShownWindow {
+public:
+    bool open()
+    {
+        ClearSettings();
+        window_ = std::make_unique<frmMain>();
+        controls_ = std::make_unique<Controls>(*window_);
+        controls_->dlgCommonDialog->setUseNativeDialog(false);
+        window_->Form_Load();
+        window_->show();
+        return QTest::qWaitForWindowExposed(window_.get());
+    }
+    void close()
+    {
+        controls_.reset();
+        window_.reset();
+    }
+    frmMain& window() const { return *window_; }
+    const Controls& ui() const { return *controls_; }
+
+private:
+    std::unique_ptr<frmMain> window_;
+    std::unique_ptr<Controls> controls_;
+};
 
 // Answers every modal dialog that opens while `action` runs, recording the
 // text of each message box; `answer` decides what to do with other dialogs.

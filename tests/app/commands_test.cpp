@@ -61,12 +61,11 @@ class CommandsTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir settingsDir_;
-    std::unique_ptr<frmMain> window_;
-    std::unique_ptr<test::Controls> ui_;
+    test::ShownWindow shown_;
     std::unique_ptr<test::TempDir> game_;
 
-    frmMain& window() { return *window_; }
-    const test::Controls& ui() const { return *ui_; }
+    frmMain& window() { return shown_.window(); }
+    const test::Controls& ui() const { return shown_.ui(); }
     fs::path Game(const char* name) const { return *game_ / name; }
 
     void Compose(const ColouredText& name, const QString& delay)
@@ -94,21 +93,14 @@ private slots:
     void initTestCase() { test::IsolateSettings(settingsDir_); }
     void init()
     {
-        test::ClearSettings();
-        window_ = std::make_unique<frmMain>();
-        ui_ = std::make_unique<test::Controls>(window());
-        ui().dlgCommonDialog->setUseNativeDialog(false);
-        window().Form_Load();
-        window().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window()));
+        QVERIFY(shown_.open());
         game_ = std::make_unique<test::TempDir>();
         test::WriteBytes(Game("wolfconfig_mp.cfg"), test::Fixture("wolfconfig_mp.cfg"));
         QGuiApplication::clipboard()->clear();
     }
     void cleanup()
     {
-        ui_.reset();
-        window_.reset();
+        shown_.close();
         game_.reset();
     }
 

@@ -48,11 +48,10 @@ class EffectsWindowTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir settingsDir_;
-    std::unique_ptr<frmMain> window_;
-    std::unique_ptr<test::Controls> ui_;
+    test::ShownWindow shown_;
 
-    frmMain& window() { return *window_; }
-    const test::Controls& ui() const { return *ui_; }
+    frmMain& window() { return shown_.window(); }
+    const test::Controls& ui() const { return shown_.ui(); }
 
     void Compose(const char* codedName, const char* delay)
     {
@@ -91,18 +90,11 @@ private slots:
     void initTestCase() { test::IsolateSettings(settingsDir_); }
     void init()
     {
-        test::ClearSettings();
-        window_ = std::make_unique<frmMain>();
-        ui_ = std::make_unique<test::Controls>(window());
-        ui().dlgCommonDialog->setUseNativeDialog(false);
-        window().Form_Load();
-        window().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window()));
+        QVERIFY(shown_.open());
     }
     void cleanup()
     {
-        ui_.reset();
-        window_.reset();
+        shown_.close();
     }
 
     void effect_appliedSavedAndUndoneInOneStep_data();
