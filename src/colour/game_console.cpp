@@ -148,6 +148,11 @@ bool SameName(std::string_view a, std::string_view b)
     return true;
 }
 
+bool IsSetCommand(std::string_view word)
+{
+    return SameName(word, "set") || SameName(word, "seta") || SameName(word, "sets") || SameName(word, "setu");
+}
+
 bool ReadInt(std::string_view word, int& value)
 {
     std::size_t at = 0;

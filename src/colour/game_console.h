@@ -53,6 +53,9 @@ inline constexpr bool IsSeparator(char c) { return static_cast<signed char>(c) <
 // Letter case aside, as the console compares command and variable names.
 bool SameName(std::string_view a, std::string_view b);
 
+// The commands that set a variable: set, seta, sets and setu, in any case.
+bool IsSetCommand(std::string_view word);
+
 // The C library's atoi as the game calls it on a word: leading white space,
 // an optional sign, decimal digits, nothing else. False when the number does
 // not fit an int (builds of the game then disagree).

@@ -140,9 +140,7 @@ void ReadingHints(const console::Words& words, std::size_t first, GameNameReport
 // command), else 0.
 std::size_t NameValueStart(const std::vector<console::Word>& words)
 {
-    if (words.size() >= 2 && SameName(words[1].text, "name")
-        && (SameName(words[0].text, "set") || SameName(words[0].text, "seta") || SameName(words[0].text, "sets")
-            || SameName(words[0].text, "setu")))
+    if (words.size() >= 2 && SameName(words[1].text, "name") && console::IsSetCommand(words[0].text))
         return 2;
     if (!words.empty() && SameName(words[0].text, "name"))
         return 1;

@@ -1,5 +1,6 @@
 #include "script/game_config.h"
 
+#include "colour/game_console.h"
 #include "script/file_replacement.h"
 #include "script/save_refusal.h"
 #include "script/script_location.h"
@@ -29,16 +30,11 @@ std::string_view SkipBlanks(std::string_view text)
     return text.substr(at);
 }
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // `text` starts with `word`, letter case aside, and the word ends there.
 bool StartsWithWord(std::string_view text, std::string_view word)
 {
-    if (text.size() < word.size())
+    if (text.size() < word.size() || !console::SameName(text.substr(0, word.size()), word))
         return false;
-    for (std::size_t i = 0; i < word.size(); ++i)
-        if (Lower(text[i]) != Lower(word[i]))
-            return false;
     return text.size() == word.size() || IsBlank(text[word.size()]);
 }
 
@@ -47,7 +43,7 @@ bool StartsWithWord(std::string_view text, std::string_view word)
 bool BindsKey(std::string_view line, std::string_view activationKey)
 {
     line = SkipBlanks(line);
-    if (line.empty() || (Lower(line.front()) != 'b' && Lower(line.front()) != 'u'))
+    if (line.empty() || ((line.front() | 0x20) != 'b' && (line.front() | 0x20) != 'u'))
         return false;  // most lines: settings
     std::size_t command = 0;
     if (StartsWithWord(line, "bind"))

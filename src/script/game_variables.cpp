@@ -11,13 +11,8 @@ std::optional<std::string> GameVariable(std::string_view config, std::string_vie
         const console::Words words = console::SplitWords(command);
         if (words.words.size() < 3 || !console::SameName(words.words[1].text, variable))
             continue;
-        const std::string& verb = words.words[0].text;
-        for (std::string_view set : {"set", "seta", "sets", "setu"}) {
-            if (console::SameName(verb, set)) {
-                value = console::JoinWords(words.words, 2);
-                break;
-            }
-        }
+        if (console::IsSetCommand(words.words[0].text))
+            value = console::JoinWords(words.words, 2);
     }
     return value;
 }
