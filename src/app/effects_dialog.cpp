@@ -18,12 +18,13 @@
 #include "app/preview_display.h"
 #include "app/rich_text_box.h"
 #include "base/qt_text.h"
+#include "colour/game_name_check.h"
 #include "colour/palette.h"
 
 namespace tavrimo {
 namespace {
 
-constexpr int kMostLetters = 35;  // as many as the game keeps
+constexpr int kMostLetters = static_cast<int>(kLongestGameName);
 constexpr int kMostRepeats = FrameList::kCapacity;
 
 struct EffectText {
@@ -63,11 +64,7 @@ const EffectText& TextOf(Effect effect)
 QString ColourName(ColourValue colour)
 {
     const PaletteColour* known = PaletteColourByValue(colour);
-    if (!known)
-        return QString();
-    static const char* const kNames[] = {"Red",  "Green", "Yellow", "Blue",    "Light blue",
-                                         "Pink", "White", "Black",  "Dark red"};
-    return QString::fromLatin1(kNames[known->digit - '1']);
+    return known ? ToQString(known->title) : QString();
 }
 
 QPixmap Swatch(ColourValue colour, int width, int height)
@@ -256,9 +253,13 @@ void frmEffects::createControls()
     connect(previewTimer, &QTimer::timeout, this, &frmEffects::previewTimer_Timer);
 }
 
+// Filled quietly: the constructor's one update() then makes the frames once.
 void frmEffects::showSettings(const EffectSettings& s)
 {
-    const QSignalBlocker blockEffect(cboEffect);
+    const QSignalBlocker blocks[] = {QSignalBlocker(cboEffect),  QSignalBlocker(txtColours),   QSignalBlocker(spnBand),
+                                     QSignalBlocker(cboBase),    QSignalBlocker(cboHighlight), QSignalBlocker(spnWidth),
+                                     QSignalBlocker(cboBlinkColour), QSignalBlocker(spnWindow), QSignalBlocker(spnGap),
+                                     QSignalBlocker(cboDirection), QSignalBlocker(spnRepeat),  QSignalBlocker(txtDelay)};
     cboEffect->setCurrentIndex(cboEffect->findData(static_cast<int>(s.effect)));
     QString digits;
     for (ColourValue colour : s.colours)
@@ -268,7 +269,6 @@ void frmEffects::showSettings(const EffectSettings& s)
         const int index = box->findData(value);
         box->setCurrentIndex(index >= 0 ? index : 0);
     };
-    const QSignalBlocker blockColours(txtColours);
     txtColours->setText(digits);
     spnBand->setValue(s.band);
     choose(cboBase, s.keepColours ? QVariant() : QVariant::fromValue(s.base));
