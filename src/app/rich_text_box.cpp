@@ -159,14 +159,6 @@ void RichTextBox::SetSelLength(int length)
     setTextCursor(cursor);
 }
 
-void RichTextBox::SetSelRTF(std::string_view rtf)
-{
-    QTextCursor cursor = textCursor();
-    cursor.removeSelectedText();
-    insertColoured(cursor, ReadNameDocument(rtf).text);
-    setTextCursor(cursor);
-}
-
 void RichTextBox::SetSelRTFLines(const std::vector<std::string_view>& rtfs)
 {
     QTextCursor cursor = textCursor();

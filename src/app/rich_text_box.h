@@ -42,9 +42,7 @@ public:
     void SetSelLength(int length);
     int TextLength() const;
 
-    // Replace the selection: with a document's coloured characters, or with
-    // plain text in the current colour.
-    void SetSelRTF(std::string_view rtf);
+    // Replace the selection with plain text in the current colour.
     void SetSelText(const QString& text);
     // Replace the selection with each document's coloured characters, each
     // followed by a line break, in one edit: the box lays out once.
