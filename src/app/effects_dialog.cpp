@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +13,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/frame_box.h"
 #include "app/game_hints.h"
 #include "app/preview_display.h"
 #include "app/rich_text_box.h"
@@ -212,7 +212,7 @@ void frmEffects::createControls()
     form_->addRow(QStringLiteral("De&lay:"), txtDelay);
     layout->addLayout(form_);
 
-    auto* previewGroup = new QGroupBox(QStringLiteral("Preview"), this);
+    auto* previewGroup = new FrameBox(QStringLiteral("Preview"), this);
     auto* previewLayout = new QVBoxLayout(previewGroup);
     rtPreview = new RichTextBox(previewGroup);
     rtPreview->setObjectName(QStringLiteral("rtPreview"));
