@@ -1,7 +1,5 @@
 #include "colour/game_drawing.h"
 
-#include "colour/ascii.h"
-
 namespace tavrimo {
 
 const std::array<ColourValue, 8>& GameColourTable()
@@ -19,8 +17,8 @@ ColouredText GameDrawnName(std::string_view keptName)
     ColourValue colour = GameColourTable()[7];
     for (std::size_t i = 0; i < keptName.size(); ++i) {
         const char c = keptName[i];
-        if (c == '^' && i + 1 < keptName.size() && (ascii::IsLetter(keptName[i + 1]) || ascii::IsDigit(keptName[i + 1]))) {
-            colour = GameColourTable()[static_cast<std::size_t>((keptName[i + 1] - '0') & 7)];
+        if (c == '^' && i + 1 < keptName.size() && IsGameColourCode(keptName[i + 1])) {
+            colour = GameColourTable()[GameColourIndex(keptName[i + 1])];
             ++i;
             continue;
         }

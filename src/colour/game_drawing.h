@@ -8,9 +8,15 @@
 #include <array>
 #include <string_view>
 
+#include "colour/ascii.h"
 #include "colour/coloured_text.h"
 
 namespace tavrimo {
+
+// The character after a caret that makes a colour code, and the entry of
+// the table it picks (0, black, for ^0, ^8, h, p and x in either case).
+inline bool IsGameColourCode(char c) { return ascii::IsLetter(c) || ascii::IsDigit(c); }
+inline std::size_t GameColourIndex(char code) { return (static_cast<unsigned char>(code) - '0') & 7; }
 
 // Black, red, green, yellow, blue, cyan, magenta, white.
 const std::array<ColourValue, 8>& GameColourTable();

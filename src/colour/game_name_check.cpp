@@ -4,6 +4,7 @@
 
 #include "colour/ascii.h"
 #include "colour/game_console.h"
+#include "colour/game_drawing.h"
 
 namespace tavrimo {
 namespace {
@@ -17,11 +18,7 @@ void Add(GameNameReport& report, GameNameHint hint)
 }
 
 bool IsHighByte(char c) { return static_cast<unsigned char>(c) > 127; }
-bool IsAlphanumeric(char c) { return ascii::IsLetter(c) || ascii::IsDigit(c); }
-
-// The game draws a code black when the character's distance from '0' is a
-// multiple of 8: ^0, ^8, and the letters h, p, x in either case.
-bool IsBlackCode(char c) { return ((static_cast<unsigned char>(c) - '0') & 7) == 0; }
+bool IsBlackCode(char c) { return GameColourIndex(c) == 0; }
 
 // The game's name cleaning, on a value without bytes above 127 or refused
 // characters. The caret before a code is taken back when the code turns out
@@ -46,7 +43,7 @@ void CleanName(std::string_view in, GameNameReport& report)
                 continue;
             }
             ++blanks;
-        } else if (!out.empty() && out.back() == '^' && IsAlphanumeric(c)) {
+        } else if (!out.empty() && out.back() == '^' && IsGameColourCode(c)) {
             --visible;  // the caret was counted as a letter
             if (IsBlackCode(c)) {
                 Add(report, GameNameHint::BlackRemoved);
@@ -72,7 +69,7 @@ void CleanName(std::string_view in, GameNameReport& report)
 void ColourHints(std::string_view name, GameNameReport& report)
 {
     for (std::size_t at = 0; at < name.size(); ++at) {
-        if (name[at] != '^' || at + 1 == name.size() || !IsAlphanumeric(name[at + 1]))
+        if (name[at] != '^' || at + 1 == name.size() || !IsGameColourCode(name[at + 1]))
             continue;
         const char code = name[++at];
         if (ascii::IsLetter(code))
