@@ -331,7 +331,7 @@ EffectSettings frmEffects::settings() const
 
 bool frmEffects::canAdd() const
 {
-    return !frames_.empty() && frames_.size() <= static_cast<std::size_t>(room_);
+    return frames_.frameCount() > 0 && frames_.frameCount() <= room_;
 }
 
 void frmEffects::update()
@@ -346,22 +346,24 @@ void frmEffects::update()
     }
     lblColourSwatches->setPixmap(swatches);
 
-    frameCount_ = EffectFrameCount(name_, s);
-    frames_ = EffectFrames(name_, s, FrameList::kCapacity);
+    const std::size_t frameCount = EffectFrameCount(name_, s);
+    frames_.clear();
+    for (AnimationFrame& frame : EffectFrames(name_, s, FrameList::kCapacity))
+        frames_.add(std::move(frame));
     const auto room = static_cast<std::size_t>(std::max(0, room_));
-    if (frameCount_ == 0)
+    if (frameCount == 0)
         lblFrames->setText(s.effect == Effect::RainbowCycle && s.colours.empty()
                                ? tr("Choose at least one colour.")
                                : tr("Type a name in the name box first: the effects work on its letters."));
-    else if (frameCount_ > room)
+    else if (frameCount > room)
         lblFrames->setText(tr("This makes %1: too many, the list has room for %2 more.")
-                               .arg(Frames(frameCount_)).arg(room));
+                               .arg(Frames(frameCount)).arg(room));
     else
-        lblFrames->setText(tr("This makes %1.").arg(Frames(frameCount_)));
+        lblFrames->setText(tr("This makes %1.").arg(Frames(frameCount)));
 
     int changed = 0;
     QString first;
-    for (const AnimationFrame& frame : frames_) {
+    for (const AnimationFrame& frame : frames_.frames()) {
         const QString note = FrameChangeNote(frame);
         if (note.isEmpty())
             continue;
@@ -372,9 +374,6 @@ void frmEffects::update()
                                        : tr("The game changes %1 of these frames: ").arg(changed) + first);
     cmdOK->setEnabled(canAdd());
 
-    previewFrames_.clear();
-    for (const AnimationFrame& frame : frames_)
-        previewFrames_.add(frame);
     preview_.restart();
     shownNameRtf_.clear();
     rtPreview->clear();
@@ -383,10 +382,10 @@ void frmEffects::update()
 
 void frmEffects::previewTimer_Timer()
 {
-    const auto step = preview_.tick(previewFrames_);
+    const auto step = preview_.tick(frames_);
     if (!step)
         return;
-    const std::string& nameRtf = previewFrames_.frame(step->frameNumber).nameRtf;
+    const std::string& nameRtf = frames_.frame(step->frameNumber).nameRtf;
     if (nameRtf != shownNameRtf_) {
         ShowFrameName(*rtPreview, nameRtf, gameColours_);
         shownNameRtf_ = nameRtf;

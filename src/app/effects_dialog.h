@@ -40,7 +40,7 @@ public:
 
     EffectSettings settings() const;  // as the controls stand
     // The frames OK adds: made, and within the room.
-    const std::vector<AnimationFrame>& frames() const { return frames_; }
+    const std::vector<AnimationFrame>& frames() const { return frames_.frames(); }
     bool canAdd() const;
 
     // "Rainbow Cycle": the menu item's caption without its letter, and the
@@ -59,9 +59,7 @@ private:
     ColouredText name_;
     int room_;
     bool gameColours_;
-    std::vector<AnimationFrame> frames_;
-    std::size_t frameCount_ = 0;
-    FrameList previewFrames_;
+    FrameList frames_;  // what the preview plays and OK adds
     Preview preview_;
     std::string shownNameRtf_;
 
