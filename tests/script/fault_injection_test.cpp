@@ -24,6 +24,7 @@ namespace tavrimo {
 namespace {
 
 namespace fs = std::filesystem;
+using test::FileNames;
 using test::TempDir;
 
 constexpr std::string_view kPreviousScript = "set name ^1previous\r\nwait 10\r\n";
@@ -35,15 +36,6 @@ std::vector<AnimationFrame> Frames(int count)
         frames.push_back({WriteNameDocument(test::Coloured({{"wave", test::kRed}, {std::to_string(i), test::kBlue}})),
                           std::to_string(10 + i)});
     return frames;
-}
-
-std::vector<std::string> FileNames(const fs::path& directory)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(directory))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 using test::Step;

@@ -26,18 +26,10 @@ namespace tavrimo {
 namespace {
 
 namespace fs = std::filesystem;
+using test::FileNames;
 using test::ReadBytes;
 using test::TempDir;
 using test::WriteBytes;
-
-std::vector<std::string> FileNames(const fs::path& directory)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(directory))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 using Names = std::vector<std::string>;
 
