@@ -20,7 +20,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "app/model/frame_list.h"
+#include "model/frame_list.h"
 #include "colour/coded_name.h"
 #include "colour/name_document.h"
 #include "colour/palette.h"

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/model/frame_list.h"
+#include "model/frame_list.h"
 #include "colour/coded_name.h"
 #include "colour/name_document.h"
 #include "script/file_system.h"

@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "app/model/delay_value.h"
-#include "app/model/preview.h"
+#include "model/delay_value.h"
+#include "model/preview.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

@@ -2,7 +2,7 @@
 // for the reasons it reports, and the frames it gives, saved and opened
 // again, come back the same.
 
-#include "app/model/frame_list.h"
+#include "model/frame_list.h"
 #include "fuzz_support.h"
 #include "script/script_reader.h"
 #include "script/script_writer.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/model/frame_list.h"
-#include "app/model/preview.h"
+#include "model/frame_list.h"
+#include "model/preview.h"
 #include "effects/effects.h"
 
 class QComboBox;

@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "app/model/frame_list.h"
+#include "model/frame_list.h"
 #include "colour/coloured_text.h"
 
 class QListWidget;

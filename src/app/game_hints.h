@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "app/model/frame_list.h"
+#include "model/frame_list.h"
 
 namespace tavrimo {
 

@@ -2,7 +2,7 @@
 // frmMain, the editor window, and the map of the program around it.
 //
 // Two layers. The core is standard C++ and knows the formats: colour/
-// (palette, name documents, coded names), app/model/ (the frame list, delays,
+// (palette, name documents, coded names), model/ (the frame list, delays,
 // the preview's stepping), effects/ (frames made from one name) and script/
 // (scripts, the game configuration). The Qt layer holds no format logic:
 // base/ (the application's properties, twips, Qt text to and from the
@@ -32,8 +32,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/model/frame_list.h"
-#include "app/model/preview.h"
+#include "model/frame_list.h"
+#include "model/preview.h"
 #include "effects/effects.h"
 
 class QAction;

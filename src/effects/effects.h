@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/model/frame_list.h"
+#include "model/frame_list.h"
 #include "colour/coloured_text.h"
 
 namespace tavrimo {

@@ -15,7 +15,7 @@
 #include <algorithm>
 
 #include "base/box_font.h"
-#include "commands/help/help_viewer.h"
+#include "help_protocol/help_commands.h"
 #include "help_viewer/help_browser.h"
 
 namespace tavrimo {

@@ -2,7 +2,7 @@
 
 #include <QMessageBox>
 
-#include "commands/help/viewer_arguments.h"
+#include "help_protocol/viewer_arguments.h"
 #include "help_viewer/help_file_loader.h"
 #include "help_viewer/help_window.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/model/frame_list.h"
+#include "model/frame_list.h"
 #include "script/file_system.h"
 #include "script/save_refusal.h"
 

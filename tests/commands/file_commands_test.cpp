@@ -8,7 +8,7 @@
 #include <chrono>
 #include <optional>
 
-#include "app/model/frame_list.h"
+#include "model/frame_list.h"
 #include "colour/name_document.h"
 #include "commands/file_commands.h"
 #include "message_box_catcher.h"

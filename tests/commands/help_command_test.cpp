@@ -13,7 +13,7 @@
 #include "base/application.h"
 #include "commands/help/help_command.h"
 #include "commands/help/process_help_viewer.h"
-#include "commands/help/viewer_arguments.h"
+#include "help_protocol/viewer_arguments.h"
 #include "message_box_catcher.h"
 
 namespace tavrimo {

@@ -10,7 +10,7 @@
 #include <QTextDocument>
 #include <QtTest>
 
-#include "commands/help/viewer_arguments.h"
+#include "help_protocol/viewer_arguments.h"
 #include "help_viewer/help_file.h"
 #include "help_viewer/help_file_loader.h"
 #include "help_viewer/help_index.h"

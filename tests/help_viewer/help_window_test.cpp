@@ -18,7 +18,7 @@
 #include <QtTest>
 
 #include "base/box_font.h"
-#include "commands/help/help_viewer.h"
+#include "help_protocol/help_commands.h"
 #include "help_viewer/help_window.h"
 #include "help_viewer/open_help_viewer.h"
 #include "message_box_catcher.h"

@@ -6,12 +6,11 @@
 #include <QByteArray>
 #include <stdexcept>
 
+#include "help_protocol/help_commands.h"
+
 class QWidget;
 
 namespace tavrimo {
-
-inline constexpr unsigned kHelpContents = 3;        // open at the contents page
-inline constexpr unsigned kHelpPartialKey = 0x105;  // data: a keyword (8-bit text, zero-ended) for the index
 
 // The viewer could not be reached at all (not: it found nothing to show).
 class HelpViewerError : public std::runtime_error {

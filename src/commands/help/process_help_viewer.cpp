@@ -5,7 +5,7 @@
 #include <QStandardPaths>
 #include <utility>
 
-#include "commands/help/viewer_arguments.h"
+#include "help_protocol/viewer_arguments.h"
 
 namespace tavrimo {
 namespace {

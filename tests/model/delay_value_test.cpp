@@ -3,8 +3,8 @@
 #include <clocale>
 #include <optional>
 
-#include "app/model/delay_value.h"
-#include "app/model/preview.h"
+#include "model/delay_value.h"
+#include "model/preview.h"
 
 namespace tavrimo {
 namespace {

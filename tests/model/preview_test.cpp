@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/model/preview.h"
+#include "model/preview.h"
 
 namespace tavrimo {
 namespace {

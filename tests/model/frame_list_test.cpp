@@ -3,7 +3,7 @@
 #include <functional>
 #include <stdexcept>
 
-#include "app/model/frame_list.h"
+#include "model/frame_list.h"
 
 namespace tavrimo {
 namespace {

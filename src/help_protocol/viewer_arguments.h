@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "commands/help/help_viewer.h"
+#include "help_protocol/help_commands.h"
 
 namespace tavrimo {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/model/frame_list.h"
+#include "model/frame_list.h"
 
 namespace tavrimo {
 

@@ -1,4 +1,4 @@
-#include "app/model/frame_list.h"
+#include "model/frame_list.h"
 
 #include <stdexcept>
 

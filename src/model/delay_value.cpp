@@ -1,4 +1,4 @@
-#include "app/model/delay_value.h"
+#include "model/delay_value.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "app/model/preview.h"
+#include "model/preview.h"
 
 #include <algorithm>
 
-#include "app/model/delay_value.h"
+#include "model/delay_value.h"
 
 namespace tavrimo {
 

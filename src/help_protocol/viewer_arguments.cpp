@@ -1,4 +1,4 @@
-#include "commands/help/viewer_arguments.h"
+#include "help_protocol/viewer_arguments.h"
 
 #include <QCommandLineParser>
 
