@@ -20,10 +20,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "model/frame_list.h"
 #include "colour/coded_name.h"
 #include "colour/name_document.h"
 #include "colour/palette.h"
+#include "model/frame_list.h"
 #include "script/file_system.h"
 #include "script/game_config.h"
 #include "script/script_reader.h"
@@ -139,8 +139,9 @@ void SaveScriptAndConfig(benchmark::State& state)
             break;
         }
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations())
-                            * static_cast<std::int64_t>(w.scriptBytes.size() + fs::file_size(w.dir / "copy" / "config.src")));
+    state.SetBytesProcessed(
+        static_cast<std::int64_t>(state.iterations())
+        * static_cast<std::int64_t>(w.scriptBytes.size() + fs::file_size(w.dir / "copy" / "config.src")));
 }
 
 void CopySameBytes(benchmark::State& state)
@@ -303,8 +304,7 @@ int main(int argc, char** argv)
 
     std::printf("\nFigures (medians of interleaved repetitions)\n");
     PrintFigure(results, "3. Saving: 100-frame script and the update of a 1 MiB, 20,000-line configuration",
-                "save/script_and_config", "save/durable_copy", "copying the same bytes, flushed as a save flushes",
-                2);
+                "save/script_and_config", "save/durable_copy", "copying the same bytes, flushed as a save flushes", 2);
     PrintFigure(results, "   for comparison, against a copy that flushes nothing", "save/script_and_config",
                 "save/plain_copy", "copying the same bytes", 0);
     PrintFigure(results, "4. Opening a 100-frame script", "open/script", "open/read_lines",

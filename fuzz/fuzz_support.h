@@ -13,18 +13,18 @@
 #include <string_view>
 #include <vector>
 
-#include "model/frame_list.h"
 #include "colour/coded_name.h"
 #include "colour/name_document.h"
+#include "model/frame_list.h"
 #include "script/file_system.h"
 #include "script/script_reader.h"
 
-#define FUZZ_CHECK(condition)                                                                       \
-    do {                                                                                            \
-        if (!(condition)) {                                                                         \
-            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition);    \
-            std::abort();                                                                           \
-        }                                                                                           \
+#define FUZZ_CHECK(condition)                                                                                          \
+    do {                                                                                                               \
+        if (!(condition)) {                                                                                            \
+            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition);                         \
+            std::abort();                                                                                              \
+        }                                                                                                              \
     } while (false)
 
 namespace tavrimo::fuzz {

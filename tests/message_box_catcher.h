@@ -3,8 +3,8 @@
 // closes it with its OK button, so code that shows one can run in a test.
 
 #include <QApplication>
-#include <QList>
 #include <QFont>
+#include <QList>
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
@@ -39,7 +39,8 @@ private:
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
-        caught_.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->parentWidget(), box->font()});
+        caught_.append(
+            {box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->parentWidget(), box->font()});
         if (QAbstractButton* ok = box->button(QMessageBox::Ok))
             ok->click();
         else

@@ -46,7 +46,7 @@ public:
     {
         std::random_device random;
         path_ = std::filesystem::temp_directory_path()
-                / ("tavrimo-test-" + std::to_string(random()) + std::to_string(random()));
+            / ("tavrimo-test-" + std::to_string(random()) + std::to_string(random()));
         std::filesystem::create_directories(path_);
     }
     ~TempDir()

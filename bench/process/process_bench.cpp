@@ -22,8 +22,8 @@
 #include <string>
 #include <sys/wait.h>
 #include <thread>
-#include <utility>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "x_session.h"
@@ -305,8 +305,9 @@ int main()
         const auto figures = RunWindowBench(TAVRIMO_WINDOW_BENCH_PATH, setup.x.displayName(), setup.home);
         auto share = [editorStart](const char* what, double ms, double most, const char* mostText) {
             const double part = ms / editorStart;
-            std::printf("%s\n   %.2f ms against %.1f ms for the editor's start-up: %.3f of it; target less than %s: %s\n",
-                        what, ms, editorStart, part, mostText, part < most ? "met" : "NOT MET");
+            std::printf(
+                "%s\n   %.2f ms against %.1f ms for the editor's start-up: %.3f of it; target less than %s: %s\n", what,
+                ms, editorStart, part, mostText, part < most ? "met" : "NOT MET");
         };
         share("5. Open a 100-frame script into the window (median of 15)", Figure(figures, "open_ms"), 1.0 / 3,
               "a third");

@@ -56,8 +56,7 @@ void Settle()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-template <typename Work>
-double Milliseconds(Work work)
+template <typename Work> double Milliseconds(Work work)
 {
     QElapsedTimer timer;
     timer.start();

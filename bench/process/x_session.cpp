@@ -35,7 +35,7 @@ XSession::XSession()
         lock += digits;
         lock += "-lock";
         return std::filesystem::exists(std::filesystem::path("/tmp/.X11-unix") / ("X" + digits))
-               || std::filesystem::exists(lock);
+            || std::filesystem::exists(lock);
     };
     int number = 90;
     while (taken(number))
@@ -77,8 +77,8 @@ pid_t XSession::windowPid(Window window)
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
     pid_t pid = -1;
-    if (XGetWindowProperty(display_, window, netWmPid_, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
-                           &data) == Success
+    if (XGetWindowProperty(display_, window, netWmPid_, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data)
+            == Success
         && data && count == 1)
         pid = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data));
     if (data)

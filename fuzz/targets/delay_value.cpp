@@ -5,9 +5,9 @@
 
 #include <cmath>
 
+#include "fuzz_support.h"
 #include "model/delay_value.h"
 #include "model/preview.h"
-#include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -31,9 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ScriptLocation location = LocateScript(script);
     fuzz::MemoryFileSystem files;
     files.files[location.gameConfig] = std::string(config);
-    static constexpr Operation kOperations[] = {
-        Operation::None,   Operation::Write, Operation::IsWritableFile, Operation::TakePermissions,
-        Operation::Rename, Operation::Flush, Operation::TakeOwner,      Operation::Create};
+    static constexpr Operation kOperations[]
+        = {Operation::None,   Operation::Write, Operation::IsWritableFile, Operation::TakePermissions,
+           Operation::Rename, Operation::Flush, Operation::TakeOwner,      Operation::Create};
     const Operation failing = kOperations[fault % std::size(kOperations)];
     files.Fail(failing, 1);
 

@@ -3,8 +3,8 @@
 // again, and a name in palette colours must survive the trip through a
 // coded name, as it does when a script is saved and opened.
 
-#include "colour/coded_name.h"
 #include "colour/name_document.h"
+#include "colour/coded_name.h"
 #include "colour/palette.h"
 #include "fuzz_support.h"
 

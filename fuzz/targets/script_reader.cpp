@@ -2,9 +2,9 @@
 // for the reasons it reports, and the frames it gives, saved and opened
 // again, come back the same.
 
-#include "model/frame_list.h"
-#include "fuzz_support.h"
 #include "script/script_reader.h"
+#include "fuzz_support.h"
+#include "model/frame_list.h"
 #include "script/script_writer.h"
 #include "script/text_lines.h"
 

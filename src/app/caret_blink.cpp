@@ -23,10 +23,7 @@ CaretBlinkTimeout::~CaretBlinkTimeout()
 
 bool CaretBlinkTimeout::isBlinking() const { return QApplication::cursorFlashTime() > 0; }
 
-void CaretBlinkTimeout::stop()
-{
-    QApplication::setCursorFlashTime(0);
-}
+void CaretBlinkTimeout::stop() { QApplication::setCursorFlashTime(0); }
 
 bool CaretBlinkTimeout::eventFilter(QObject* watched, QEvent* event)
 {

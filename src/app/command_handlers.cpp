@@ -31,8 +31,7 @@ class EditorReplay final : public ScriptSink {
 public:
     EditorReplay(frmMain& window, std::function<bool(const AnimationFrame&)> add)
         : window_(window), add_(std::move(add))
-    {
-    }
+    {}
     // After New: an empty name typed in black, the delay box as it is.
     void startOver(std::string delayText)
     {
@@ -108,15 +107,9 @@ void frmMain::mnuFileSave_Click()
     WriteScript();
 }
 
-bool frmMain::WriteScript()
-{
-    return WriteScriptFile(this, currentFile_, frames_.frames()) && UpdateGameConfig();
-}
+bool frmMain::WriteScript() { return WriteScriptFile(this, currentFile_, frames_.frames()) && UpdateGameConfig(); }
 
-bool frmMain::UpdateGameConfig()
-{
-    return BindScript(this, currentFile_, activationKey->text());
-}
+bool frmMain::UpdateGameConfig() { return BindScript(this, currentFile_, activationKey->text()); }
 
 void frmMain::mnuFileOpen_Click()
 {
@@ -151,8 +144,8 @@ void frmMain::openScript(const QString& file)
     updateGamePace();
     const std::vector<AnimationFrame> after = frames_.frames();
     if (after != before)
-        record(QStringLiteral("Open"), [this, before] { assignFrames(before); },
-               [this, after] { assignFrames(after); });
+        record(
+            QStringLiteral("Open"), [this, before] { assignFrames(before); }, [this, after] { assignFrames(after); });
 }
 
 // The configuration's player name goes into the name box as Open shows a name.
@@ -169,10 +162,7 @@ void frmMain::mnuFileImportName_Click()
     rtName->setFocus();
 }
 
-void frmMain::mnuEditCopy_Click()
-{
-    CopyCodedName(rtName->TextRTF());
-}
+void frmMain::mnuEditCopy_Click() { CopyCodedName(rtName->TextRTF()); }
 
 void frmMain::mnuHelpContents_Click()
 {

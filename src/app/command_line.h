@@ -13,7 +13,7 @@ namespace tavrimo {
 
 struct EditorCommandLine {
     enum class Outcome {
-        Start,       // start the editor, with scriptFile when one was named
+        Start,   // start the editor, with scriptFile when one was named
         Answer,  // --help or --version: the parser shows them
         // Read again once QApplication has taken the options of its own: an
         // option unknown here (error), which may be one of Qt's (-platform...),

@@ -39,13 +39,13 @@ const EffectText kEffects[] = {
      "The colours run through the letters, one letter a frame, and come back to where they began. Every "
      "letter carries a colour code, and the game keeps 35 characters codes included: give a long name more "
      "letters per colour. The game draws light blue, pink and dark red as cyan, magenta and red."},
-    {Effect::Wave, "Wave", "Swee&ps:",
-     "A highlight sweeps across the name, a letter a frame, and leaves it in its base colours."},
+    {Effect::Wave, "Wave",
+     "Swee&ps:", "A highlight sweeps across the name, a letter a frame, and leaves it in its base colours."},
     {Effect::Typewriter, "Typewriter", "T&imes:",
      "The name appears letter by letter, and the whole name stays in the game. A blank comes with the "
      "letter after it: the game shows none at the end of a name."},
-    {Effect::Blink, "Blink", "Bl&inks:",
-     "The name turns one colour and back to its own, as often as you say; it ends in its own colours."},
+    {Effect::Blink, "Blink",
+     "Bl&inks:", "The name turns one colour and back to its own, as often as you say; it ends in its own colours."},
     {Effect::Marquee, "Marquee", "Pa&sses:",
      "The name scrolls through a window of a few letters and comes to rest at its start. The game closes "
      "up blanks, so each blank after the first of a run gets a colour code that keeps it; the codes count "
@@ -94,8 +94,8 @@ QSpinBox* NewCount(QWidget* parent, const char* name, int least, int most)
 
 QString frmEffects::EffectTitle(Effect effect) { return QString::fromLatin1(TextOf(effect).title); }
 
-frmEffects::frmEffects(const ColouredText& name, int room, const EffectSettings& settings,
-                       std::optional<int> gamePace, bool gameColours, QWidget* parent)
+frmEffects::frmEffects(const ColouredText& name, int room, const EffectSettings& settings, std::optional<int> gamePace,
+                       bool gameColours, QWidget* parent)
     : QDialog(parent), name_(name), room_(room), gameColours_(gameColours)
 {
     setObjectName(QStringLiteral("frmEffects"));
@@ -160,7 +160,8 @@ void frmEffects::createControls()
         button->setToolTip(ColourName(colour));
         button->setFocusPolicy(Qt::NoFocus);
         button->setFixedWidth(28);
-        connect(button, &QPushButton::clicked, this, [this, digit] { txtColours->insert(QString(QLatin1Char(digit))); });
+        connect(button, &QPushButton::clicked, this,
+                [this, digit] { txtColours->insert(QString(QLatin1Char(digit))); });
         buttons->addWidget(button);
     }
     auto* clear = new QPushButton(QStringLiteral("Clear"), colourRow_);
@@ -256,10 +257,11 @@ void frmEffects::createControls()
 // Filled quietly: the constructor's one update() then makes the frames once.
 void frmEffects::showSettings(const EffectSettings& s)
 {
-    const QSignalBlocker blocks[] = {QSignalBlocker(cboEffect),  QSignalBlocker(txtColours),   QSignalBlocker(spnBand),
-                                     QSignalBlocker(cboBase),    QSignalBlocker(cboHighlight), QSignalBlocker(spnWidth),
-                                     QSignalBlocker(cboBlinkColour), QSignalBlocker(spnWindow), QSignalBlocker(spnGap),
-                                     QSignalBlocker(cboDirection), QSignalBlocker(spnRepeat),  QSignalBlocker(txtDelay)};
+    const QSignalBlocker blocks[]
+        = {QSignalBlocker(cboEffect),      QSignalBlocker(txtColours),   QSignalBlocker(spnBand),
+           QSignalBlocker(cboBase),        QSignalBlocker(cboHighlight), QSignalBlocker(spnWidth),
+           QSignalBlocker(cboBlinkColour), QSignalBlocker(spnWindow),    QSignalBlocker(spnGap),
+           QSignalBlocker(cboDirection),   QSignalBlocker(spnRepeat),    QSignalBlocker(txtDelay)};
     cboEffect->setCurrentIndex(cboEffect->findData(static_cast<int>(s.effect)));
     QString digits;
     for (ColourValue colour : s.colours)
@@ -329,10 +331,7 @@ EffectSettings frmEffects::settings() const
     return s;
 }
 
-bool frmEffects::canAdd() const
-{
-    return frames_.frameCount() > 0 && frames_.frameCount() <= room_;
-}
+bool frmEffects::canAdd() const { return frames_.frameCount() > 0 && frames_.frameCount() <= room_; }
 
 void frmEffects::update()
 {
@@ -356,8 +355,8 @@ void frmEffects::update()
                                ? tr("Choose at least one colour.")
                                : tr("Type a name in the name box first: the effects work on its letters."));
     else if (frameCount > room)
-        lblFrames->setText(tr("This makes %1: too many, the list has room for %2 more.")
-                               .arg(Frames(frameCount)).arg(room));
+        lblFrames->setText(
+            tr("This makes %1: too many, the list has room for %2 more.").arg(Frames(frameCount)).arg(room));
     else
         lblFrames->setText(tr("This makes %1.").arg(Frames(frameCount)));
 
@@ -370,8 +369,7 @@ void frmEffects::update()
         if (changed++ == 0)
             first = note.section(QLatin1Char('\n'), 0, 0);
     }
-    lblGameHints->setText(changed == 0 ? QString()
-                                       : tr("The game changes %1 of these frames: ").arg(changed) + first);
+    lblGameHints->setText(changed == 0 ? QString() : tr("The game changes %1 of these frames: ").arg(changed) + first);
     cmdOK->setEnabled(canAdd());
 
     preview_.restart();

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "effects/effects.h"
 #include "model/frame_list.h"
 #include "model/preview.h"
-#include "effects/effects.h"
 
 class QComboBox;
 class QDialogButtonBox;

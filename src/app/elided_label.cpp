@@ -14,7 +14,10 @@ const QString kEllipsis = QStringLiteral("\u2026");
 bool IsBreak(QChar c) { return c.isSpace(); }
 
 // Punctuation that reads badly before the ellipsis.
-bool IsTrailing(QChar c) { return c.isSpace() || c == QLatin1Char(',') || c == QLatin1Char(';') || c == QLatin1Char(':'); }
+bool IsTrailing(QChar c)
+{
+    return c.isSpace() || c == QLatin1Char(',') || c == QLatin1Char(';') || c == QLatin1Char(':');
+}
 
 }  // namespace
 
@@ -52,7 +55,8 @@ QRect ElidedLabel::textRect() const
 {
     QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
     // As QLabel indents a framed label's text by half an "x".
-    const int shift = indent() >= 0 ? indent() : (frameWidth() > 0 ? fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0);
+    const int shift
+        = indent() >= 0 ? indent() : (frameWidth() > 0 ? fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0);
     if (alignment() & Qt::AlignRight)
         area.setRight(area.right() - shift);
     else if (alignment() & Qt::AlignLeft || !(alignment() & Qt::AlignHCenter))
@@ -60,10 +64,7 @@ QRect ElidedLabel::textRect() const
     return area;
 }
 
-QString ElidedLabel::shownText() const
-{
-    return ElideAtWord(text(), fontMetrics(), textRect().width());
-}
+QString ElidedLabel::shownText() const { return ElideAtWord(text(), fontMetrics(), textRect().width()); }
 
 void ElidedLabel::paintEvent(QPaintEvent* event)
 {

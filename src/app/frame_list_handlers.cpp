@@ -33,8 +33,9 @@ bool frmMain::addFrame(const AnimationFrame& frame)
         return false;
     frameList_->append(frame);
     const int number = frameCount();
-    record(QStringLiteral("Add"), [this, number] { eraseFrames(number, 1); },
-           [this, number, frame] { insertFrames(number, {frame}); });
+    record(
+        QStringLiteral("Add"), [this, number] { eraseFrames(number, 1); },
+        [this, number, frame] { insertFrames(number, {frame}); });
     return true;
 }
 
@@ -47,8 +48,9 @@ void frmMain::changeButton_Click()
     const AnimationFrame frame = editedFrame();
     frames_.changeSelected(frame);
     frameList_->replace(number - 1, frame);
-    record(QStringLiteral("Change"), [this, number, before] { replaceFrame(number, before); },
-           [this, number, frame] { replaceFrame(number, frame); });
+    record(
+        QStringLiteral("Change"), [this, number, before] { replaceFrame(number, before); },
+        [this, number, frame] { replaceFrame(number, frame); });
 }
 
 void frmMain::removeButton_Click()
@@ -59,8 +61,9 @@ void frmMain::removeButton_Click()
     const AnimationFrame removed = frames_.frame(number);
     frames_.removeSelected();
     frameList_->remove(number - 1);
-    record(QStringLiteral("Remove"), [this, number, removed] { insertFrames(number, {removed}); },
-           [this, number] { eraseFrames(number, 1); });
+    record(
+        QStringLiteral("Remove"), [this, number, removed] { insertFrames(number, {removed}); },
+        [this, number] { eraseFrames(number, 1); });
 }
 
 void frmMain::rtList_Click()
@@ -101,15 +104,9 @@ void frmMain::rtList_DblClick()
     enableFrameButtons(false);
 }
 
-void frmMain::rtList_LostFocus()
-{
-    clearDelayHighlight();
-}
+void frmMain::rtList_LostFocus() { clearDelayHighlight(); }
 
-void frmMain::clearDelayHighlight()
-{
-    frameList_->clearDelayHighlight();
-}
+void frmMain::clearDelayHighlight() { frameList_->clearDelayHighlight(); }
 
 void frmMain::mnuFileNew_Click()
 {
@@ -119,7 +116,8 @@ void frmMain::mnuFileNew_Click()
     enableFrameButtons(false);
     rtName->setColouredText({}, kBlack);
     if (!before.empty())
-        record(QStringLiteral("New"), [this, before] { assignFrames(before); }, [this] { assignFrames({}); });
+        record(
+            QStringLiteral("New"), [this, before] { assignFrames(before); }, [this] { assignFrames({}); });
 }
 
 void frmMain::frameListChanged(const FrameListChange& change)
@@ -147,10 +145,7 @@ frmMain::EditsTogether::~EditsTogether()
 }
 
 // The name box's whole content as a name document and the delay box's text.
-AnimationFrame frmMain::editedFrame() const
-{
-    return {rtName->TextRTF(), ToWindows1252(rtDelay->Text())};
-}
+AnimationFrame frmMain::editedFrame() const { return {rtName->TextRTF(), ToWindows1252(rtDelay->Text())}; }
 
 void frmMain::enableFrameButtons(bool enabled)
 {

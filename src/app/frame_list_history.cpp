@@ -17,10 +17,9 @@ namespace {
 class FrameListStep final : public QUndoCommand {
 public:
     FrameListStep(const QString& text, std::function<void()> undo, std::function<void()> redo,
-                    std::function<void()> afterStep)
+                  std::function<void()> afterStep)
         : QUndoCommand(text), undo_(std::move(undo)), redo_(std::move(redo)), afterStep_(std::move(afterStep))
-    {
-    }
+    {}
 
     void undo() override
     {
@@ -117,8 +116,9 @@ void frmMain::appendFrames(const QString& change, const std::vector<AnimationFra
     const int number = frameCount() + 1;
     insertFrames(number, frames);
     const int count = static_cast<int>(frames.size());
-    record(change, [this, number, count] { eraseFrames(number, count); },
-           [this, number, frames] { insertFrames(number, frames); });
+    record(
+        change, [this, number, count] { eraseFrames(number, count); },
+        [this, number, frames] { insertFrames(number, frames); });
 }
 
 void frmMain::mnuEditUndo_Click() { undoStack_->undo(); }
@@ -139,7 +139,8 @@ void frmMain::moveSelectedFrame(int step, const QString& change)
     moveFrame(from, to);
     frames_.select(to);
     frameList_->highlight(to - 1);
-    record(change, [this, from, to] { moveFrame(to, from); }, [this, from, to] { moveFrame(from, to); });
+    record(
+        change, [this, from, to] { moveFrame(to, from); }, [this, from, to] { moveFrame(from, to); });
 }
 
 // A copy of the picked frame goes after it and is picked in its place.
@@ -156,8 +157,9 @@ void frmMain::mnuEditDuplicate_Click()
     insertFrames(number, copy);
     frames_.select(number);
     frameList_->highlight(number - 1);
-    record(QStringLiteral("Duplicate"), [this, number] { eraseFrames(number, 1); },
-           [this, number, copy] { insertFrames(number, copy); });
+    record(
+        QStringLiteral("Duplicate"), [this, number] { eraseFrames(number, 1); },
+        [this, number, copy] { insertFrames(number, copy); });
 }
 
 void frmMain::tellListFull()

@@ -41,8 +41,8 @@ FrameListView::~FrameListView()
 void FrameListView::sizeItems(int first, int count)
 {
     const QTextBlock block = names_->document()->firstBlock();
-    const int height = static_cast<int>(
-        std::lround(names_->document()->documentLayout()->blockBoundingRect(block).height()));
+    const int height
+        = static_cast<int>(std::lround(names_->document()->documentLayout()->blockBoundingRect(block).height()));
     if (height <= 0)
         return;
     for (int row = first; row < first + count; ++row)
@@ -254,9 +254,6 @@ void FrameListView::takeDelay(int line)
     delays_->setCurrentRow(-1, QItemSelectionModel::Clear);
 }
 
-void FrameListView::showNotes()
-{
-    names_->setLineNotes(notes_);
-}
+void FrameListView::showNotes() { names_->setLineNotes(notes_); }
 
 }  // namespace tavrimo

@@ -10,8 +10,8 @@
 #include <QStringList>
 #include <vector>
 
-#include "model/frame_list.h"
 #include "colour/coloured_text.h"
+#include "model/frame_list.h"
 
 class QListWidget;
 
@@ -71,7 +71,7 @@ private:
     QStringList notes_;  // the game's hints for each line's frame
     int batches_ = 0;
     QList<QMetaObject::Connection> scrollLinks_;  // cut when the view goes: the lists may outlive it
-    bool scrolling_ = false;  // one list follows the other, not back
+    bool scrolling_ = false;                      // one list follows the other, not back
     int editing_ = 0;
     class Edit {
     public:

@@ -37,15 +37,9 @@ QStringList FrameSentences(const AnimationFrame& frame, bool withGameColours = t
 
 }  // namespace
 
-QString FrameHintNote(const AnimationFrame& frame)
-{
-    return FrameSentences(frame).join(QLatin1Char('\n'));
-}
+QString FrameHintNote(const AnimationFrame& frame) { return FrameSentences(frame).join(QLatin1Char('\n')); }
 
-QString FrameChangeNote(const AnimationFrame& frame)
-{
-    return FrameSentences(frame, false).join(QLatin1Char('\n'));
-}
+QString FrameChangeNote(const AnimationFrame& frame) { return FrameSentences(frame, false).join(QLatin1Char('\n')); }
 
 void frmMain::updateNameHint()
 {

@@ -33,8 +33,7 @@ namespace {
 
 constexpr int kToolBarHeight = 420;  // twips
 
-template <typename Widget>
-Widget* Named(Widget* widget, const char* name)
+template <typename Widget> Widget* Named(Widget* widget, const char* name)
 {
     widget->setObjectName(QLatin1String(name));
     return widget;
@@ -175,9 +174,8 @@ void frmMain::createControls()
     // Ctrl+C, Ctrl+N and Ctrl+Shift+V belong to the window even while a text
     // box has the focus: the boxes would otherwise take Ctrl+C for their own
     // copy. Ctrl+Z stays the boxes' own: it undoes their typing.
-    for (QWidget* box : {static_cast<QWidget*>(rtName), static_cast<QWidget*>(rtDelay),
-                         static_cast<QWidget*>(rtList), static_cast<QWidget*>(rtShow),
-                         static_cast<QWidget*>(activationKey)})
+    for (QWidget* box : {static_cast<QWidget*>(rtName), static_cast<QWidget*>(rtDelay), static_cast<QWidget*>(rtList),
+                         static_cast<QWidget*>(rtShow), static_cast<QWidget*>(activationKey)})
         box->installEventFilter(this);
 }
 
@@ -254,10 +252,10 @@ void frmMain::updateClock()
 
 void frmMain::setTabOrder_()
 {
-    const QList<QWidget*> order{rtName,       rtDelay,       addButton,    tbToolBar,   delayList,
-                                removeButton, redButton,     ltBlueButton, blueButton,  yellowButton,
-                                greenButton,  redOrigButton, blackButton,  whiteButton, pinkButton,
-                                rtList,       rtShow,        activationKey, Picture1,   changeButton};
+    const QList<QWidget*> order{rtName,       rtDelay,       addButton,     tbToolBar,   delayList,
+                                removeButton, redButton,     ltBlueButton,  blueButton,  yellowButton,
+                                greenButton,  redOrigButton, blackButton,   whiteButton, pinkButton,
+                                rtList,       rtShow,        activationKey, Picture1,    changeButton};
     // The toolbar and the banner take no focus here; the rest keep the order.
     QWidget* previous = nullptr;
     for (QWidget* widget : order) {
@@ -269,10 +267,7 @@ void frmMain::setTabOrder_()
     }
 }
 
-void frmMain::placeToolBar()
-{
-    tbToolBar->setGeometry(0, 0, clientArea->width(), TwipsToPixels(kToolBarHeight, this));
-}
+void frmMain::placeToolBar() { tbToolBar->setGeometry(0, 0, clientArea->width(), TwipsToPixels(kToolBarHeight, this)); }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
@@ -322,8 +317,7 @@ void frmMain::applyBounds(const WindowBounds& twips)
     // The stored size is the outer frame; the frame's own width is known
     // only once the window is shown, so showEvent corrects what is missing.
     const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
-                         frameGeometry().right() - geometry().right(),
-                         frameGeometry().bottom() - geometry().bottom());
+                         frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
     move(outer.topLeft());
     resize(std::max(1, outer.width() - frame.left() - frame.right()),
            std::max(1, outer.height() - frame.top() - frame.bottom()));

@@ -32,9 +32,9 @@
 #include <string_view>
 #include <vector>
 
+#include "effects/effects.h"
 #include "model/frame_list.h"
 #include "model/preview.h"
-#include "effects/effects.h"
 
 class QAction;
 class QGroupBox;
@@ -208,10 +208,10 @@ private:
     void updateGamePace();                  // preview_handlers.cpp
     void showEffect(Effect effect);         // effect_handlers.cpp
 
-    void ApplyColour(const PaletteColour& colour);  // name_editing.cpp
+    void ApplyColour(const PaletteColour& colour);        // name_editing.cpp
     void followFrameList(const FrameListChange& change);  // preview_handlers.cpp
-    void updateNameHint();                          // game_hints.cpp
-    void updateScriptHint();                        // game_hints.cpp: after the list changed
+    void updateNameHint();                                // game_hints.cpp
+    void updateScriptHint();                              // game_hints.cpp: after the list changed
 
     // Controls, named as their objectNames.
     QWidget* clientArea = nullptr;

@@ -76,8 +76,7 @@ void frmMain::createActions()
     mnuEditDuplicate->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     mnuEditPasteCodedName = NewAction(this, "mnuEditPasteCodedName", QStringLiteral("&Paste Coded Name"));
     mnuEditPasteCodedName->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
-    mnuFileImportName =
-        NewAction(this, "mnuFileImportName", QStringLiteral("&Import Name From Configuration..."));
+    mnuFileImportName = NewAction(this, "mnuFileImportName", QStringLiteral("&Import Name From Configuration..."));
     mnuViewGamePace = NewAction(this, "mnuViewGamePace", QStringLiteral("Game &Pace"));
     mnuViewGameColours = NewAction(this, "mnuViewGameColours", QStringLiteral("Game &Colours"));
     for (QAction* toggle : {mnuViewGamePace, mnuViewGameColours})
@@ -89,7 +88,8 @@ void frmMain::createActions()
     mnuEffectsMarquee = NewAction(this, "mnuEffectsMarquee", QStringLiteral("&Marquee..."));
 
     auto route = [this](QAction* action, void (frmMain::*handler)()) {
-        connect(action, &QAction::triggered, this, [this, handler] { runFromMenu([this, handler] { (this->*handler)(); }); });
+        connect(action, &QAction::triggered, this,
+                [this, handler] { runFromMenu([this, handler] { (this->*handler)(); }); });
     };
     route(mnuFileNew, &frmMain::mnuFileNew_Click);
     route(mnuFileOpen, &frmMain::mnuFileOpen_Click);
@@ -155,8 +155,8 @@ void frmMain::createMenus()
 
     mnuEffects = bar->addMenu(QStringLiteral("Effe&cts"));
     mnuEffects->setObjectName(QStringLiteral("mnuEffects"));
-    for (QAction* effect : {mnuEffectsRainbowCycle, mnuEffectsWave, mnuEffectsTypewriter, mnuEffectsBlink,
-                            mnuEffectsMarquee})
+    for (QAction* effect :
+         {mnuEffectsRainbowCycle, mnuEffectsWave, mnuEffectsTypewriter, mnuEffectsBlink, mnuEffectsMarquee})
         mnuEffects->addAction(effect);
 
     mnuHelp = bar->addMenu(QStringLiteral("&Help"));
@@ -188,8 +188,7 @@ void frmMain::tbToolBar_ButtonClick(QAction* button)
             mnuFileSave_Click();
         else if (key == QLatin1String("Copy"))
             mnuEditCopy_Click();
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 void frmMain::runFromMenu(const std::function<void()>& handler)

@@ -21,8 +21,9 @@ std::unique_ptr<Program> Main(const QString& scriptFile)
         // Queued: the open runs after the event that ended the splash, with
         // the main window on screen for its messages.
         frmMain* window = program->mainWindow.get();
-        QObject::connect(splash, &frmSplash::ended, window, [window, scriptFile] { window->OpenFile(scriptFile); },
-                         Qt::QueuedConnection);
+        QObject::connect(
+            splash, &frmSplash::ended, window, [window, scriptFile] { window->OpenFile(scriptFile); },
+            Qt::QueuedConnection);
     }
     splash->show();
     splash->repaint();  // on screen before the main window's load begins

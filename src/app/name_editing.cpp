@@ -64,7 +64,8 @@ namespace {
 // The characters a name box takes, as typing would leave them.
 ColouredText NameCharacters(ColouredText text)
 {
-    std::erase_if(text, [](const ColouredChar& c) { return !IsNameCharacter(ToQString(std::string(1, c.byte)).at(0)); });
+    std::erase_if(text,
+                  [](const ColouredChar& c) { return !IsNameCharacter(ToQString(std::string(1, c.byte)).at(0)); });
     return text;
 }
 
@@ -111,9 +112,6 @@ void frmMain::pasteFrames(const QString& text)
     appendFrames(QStringLiteral("Paste"), pasted);
 }
 
-void frmMain::SetDelayText(std::string_view delayText)
-{
-    rtDelay->SetText(ToQString(delayText));
-}
+void frmMain::SetDelayText(std::string_view delayText) { rtDelay->SetText(ToQString(delayText)); }
 
 }  // namespace tavrimo

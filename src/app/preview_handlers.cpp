@@ -33,10 +33,7 @@ void frmMain::nameTimer_Timer()
 
 // The preview steps as the game does at the com_maxfps of the configuration
 // beside the current script.
-void frmMain::mnuViewGamePace_Click()
-{
-    updateGamePace();
-}
+void frmMain::mnuViewGamePace_Click() { updateGamePace(); }
 
 void frmMain::updateGamePace()
 {

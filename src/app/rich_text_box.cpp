@@ -89,10 +89,7 @@ void RichTextBox::insertColoured(QTextCursor& cursor, const ColouredText& text)
     }
 }
 
-std::string RichTextBox::TextRTF() const
-{
-    return WriteNameDocument(colouredText(), SelColor());
-}
+std::string RichTextBox::TextRTF() const { return WriteNameDocument(colouredText(), SelColor()); }
 
 void RichTextBox::SetTextRTF(std::string_view rtf)
 {
@@ -100,10 +97,7 @@ void RichTextBox::SetTextRTF(std::string_view rtf)
     setColouredText(content.text, content.endColour == kAutomaticColour ? kBlack : content.endColour);
 }
 
-ColouredText RichTextBox::colouredText() const
-{
-    return ColouredTextBetween(document(), 0, TextLength());
-}
+ColouredText RichTextBox::colouredText() const { return ColouredTextBetween(document(), 0, TextLength()); }
 
 void RichTextBox::setColouredText(const ColouredText& text, ColourValue typingColour)
 {
@@ -204,10 +198,7 @@ ColourValue RichTextBox::SelColor() const
     return colour == kAutomaticColour ? kBlack : colour;
 }
 
-void RichTextBox::SetSelColor(ColourValue colour)
-{
-    setTextColor(ToQColor(colour));
-}
+void RichTextBox::SetSelColor(ColourValue colour) { setTextColor(ToQColor(colour)); }
 
 int RichTextBox::GetLineFromChar(int position) const
 {
@@ -238,10 +229,7 @@ void RichTextBox::setLineNotes(const QStringList& notesByLine)
     lineMarks_->setNotes(notesByLine);
 }
 
-QString RichTextBox::lineNote(int line) const
-{
-    return lineMarks_ ? lineMarks_->noteAt(line) : QString();
-}
+QString RichTextBox::lineNote(int line) const { return lineMarks_ ? lineMarks_->noteAt(line) : QString(); }
 
 void RichTextBox::resizeEvent(QResizeEvent* event)
 {
@@ -312,8 +300,7 @@ void RichTextBox::inputMethodEvent(QInputMethodEvent* event)
 {
     if (singleLine_ && !event->commitString().isEmpty()) {
         QInputMethodEvent kept(event->preeditString(), event->attributes());
-        kept.setCommitString(filtered(event->commitString()), event->replacementStart(),
-                             event->replacementLength());
+        kept.setCommitString(filtered(event->commitString()), event->replacementStart(), event->replacementLength());
         QTextEdit::inputMethodEvent(&kept);
         return;
     }

@@ -14,8 +14,8 @@
 namespace tavrimo {
 
 frmSplash::frmSplash(QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
-                              | Qt::WindowTitleHint),
+    : QWidget(mainWindow,
+              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       mainWindow_(mainWindow)
 {
     setObjectName(QStringLiteral("frmSplash"));

@@ -11,10 +11,7 @@ QColor ToQColor(ColourValue colour)
     return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
 }
 
-ColourValue FromQColor(const QColor& colour)
-{
-    return RgbColour(colour.red(), colour.green(), colour.blue());
-}
+ColourValue FromQColor(const QColor& colour) { return RgbColour(colour.red(), colour.green(), colour.blue()); }
 
 QString ToQString(std::string_view windows1252)
 {
@@ -36,9 +33,6 @@ std::string ToWindows1252(const QString& text)
     return bytes;
 }
 
-bool IsNameCharacter(QChar c)
-{
-    return c.isPrint() && cp1252::FromUnicode(c.unicode()).has_value();
-}
+bool IsNameCharacter(QChar c) { return c.isPrint() && cp1252::FromUnicode(c.unicode()).has_value(); }
 
 }  // namespace tavrimo

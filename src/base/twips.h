@@ -2,10 +2,10 @@
 // Layout sizes and stored window bounds are in twips (1/1440 inch); the
 // screen's logical DPI turns them into pixels.
 
-#include <QRect>
-#include <QWidget>
-#include <QScreen>
 #include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+#include <QWidget>
 #include <cmath>
 
 namespace tavrimo {

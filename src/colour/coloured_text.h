@@ -18,7 +18,7 @@ inline constexpr ColourValue kAutomaticColour = 0xFF000000u;
 inline constexpr ColourValue RgbColour(int red, int green, int blue)
 {
     return static_cast<ColourValue>(red & 0xFF) | (static_cast<ColourValue>(green & 0xFF) << 8)
-           | (static_cast<ColourValue>(blue & 0xFF) << 16);
+        | (static_cast<ColourValue>(blue & 0xFF) << 16);
 }
 inline constexpr int RedOf(ColourValue c) { return static_cast<int>(c & 0xFF); }
 inline constexpr int GreenOf(ColourValue c) { return static_cast<int>((c >> 8) & 0xFF); }

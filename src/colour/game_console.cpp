@@ -61,9 +61,8 @@ Words SplitWords(std::string_view command)
     Words result;
     const std::size_t size = command.size();
     std::size_t at = 0;
-    auto startsWith = [&](std::size_t pos, char a, char b) {
-        return pos + 1 < size && command[pos] == a && command[pos + 1] == b;
-    };
+    auto startsWith
+        = [&](std::size_t pos, char a, char b) { return pos + 1 < size && command[pos] == a && command[pos + 1] == b; };
     while (result.words.size() < kMostWords) {
         const std::size_t gapStart = at;
         // Separators and comments before the next word.

@@ -24,7 +24,7 @@ inline constexpr std::size_t kMostWords = 256;
 
 struct Commands {
     std::vector<std::string_view> commands;  // into the text; empty ones included
-    bool openComment = false;  // a "/*" still open at the end: it hides what follows, line breaks too
+    bool openComment = false;                // a "/*" still open at the end: it hides what follows, line breaks too
 };
 
 Commands SplitCommands(std::string_view text);

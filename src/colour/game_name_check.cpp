@@ -80,8 +80,7 @@ void ColourHints(std::string_view name, GameNameReport& report)
 }
 
 // Calls `visit` on each separator byte of a gap between words, comments left out.
-template <typename Visit>
-void ForEachSeparator(std::string_view gap, Visit visit)
+template <typename Visit> void ForEachSeparator(std::string_view gap, Visit visit)
 {
     for (std::size_t at = 0; at < gap.size(); ++at) {
         if (gap[at] == '/' && at + 1 < gap.size()) {

@@ -14,8 +14,8 @@
 namespace tavrimo {
 namespace {
 
-constexpr std::string_view kHeader =
-    "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 MS Sans Serif;}}\r\n";
+constexpr std::string_view kHeader
+    = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 MS Sans Serif;}}\r\n";
 constexpr std::string_view kParagraphOpening = "\\viewkind4\\uc1\\pard";
 constexpr std::string_view kFirstRunFormat = "\\lang1033\\f0\\fs17 ";
 constexpr std::string_view kEnding = "\r\n\\par }\r\n";
@@ -39,8 +39,7 @@ void AppendEscaped(std::string& out, char c)
 // Straight into the document: building each number as a string of its own
 // made writing a name several times slower, and opening a script writes one
 // per frame.
-template <typename Number>
-void AppendNumber(std::string& out, Number value)
+template <typename Number> void AppendNumber(std::string& out, Number value)
 {
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
@@ -140,7 +139,7 @@ namespace {
 
 struct GroupState {
     int colourIndex = 0;
-    int unicodeSkip = 1;  // \ucN: characters that stand in for each \uN
+    int unicodeSkip = 1;   // \ucN: characters that stand in for each \uN
     bool skipped = false;  // inside a destination whose text is not the name's
     bool colourTable = false;
 };
@@ -152,12 +151,36 @@ using ascii::IsLetter;
 // Destinations whose content is not text of the document.
 bool IsSkippedDestination(std::string_view word)
 {
-    static constexpr std::array<std::string_view, 30> kWords{
-        "fonttbl", "stylesheet", "info", "pict", "object", "header", "headerl", "headerr",
-        "headerf", "footer", "footerl", "footerr", "footerf", "footnote", "listtable",
-        "listoverridetable", "revtbl", "rsidtbl", "xmlnstbl", "themedata",
-        "colorschememapping", "latentstyles", "datastore", "generator", "filetbl",
-        "pgdsctbl", "fldinst", "annotation", "atnid", "author"};
+    static constexpr std::array<std::string_view, 30> kWords{"fonttbl",
+                                                             "stylesheet",
+                                                             "info",
+                                                             "pict",
+                                                             "object",
+                                                             "header",
+                                                             "headerl",
+                                                             "headerr",
+                                                             "headerf",
+                                                             "footer",
+                                                             "footerl",
+                                                             "footerr",
+                                                             "footerf",
+                                                             "footnote",
+                                                             "listtable",
+                                                             "listoverridetable",
+                                                             "revtbl",
+                                                             "rsidtbl",
+                                                             "xmlnstbl",
+                                                             "themedata",
+                                                             "colorschememapping",
+                                                             "latentstyles",
+                                                             "datastore",
+                                                             "generator",
+                                                             "filetbl",
+                                                             "pgdsctbl",
+                                                             "fldinst",
+                                                             "annotation",
+                                                             "atnid",
+                                                             "author"};
     return std::find(kWords.begin(), kWords.end(), word) != kWords.end();
 }
 
@@ -259,8 +282,7 @@ private:
     void EndColourEntry()
     {
         if (tableStarted_)
-            table_.push_back(entryHasColour_ ? RgbColour(entryRed_, entryGreen_, entryBlue_)
-                                             : kAutomaticColour);
+            table_.push_back(entryHasColour_ ? RgbColour(entryRed_, entryGreen_, entryBlue_) : kAutomaticColour);
         tableStarted_ = true;
         entryHasColour_ = false;
         entryRed_ = entryGreen_ = entryBlue_ = 0;
@@ -420,9 +442,6 @@ private:
 
 }  // namespace
 
-NameDocumentContent ReadNameDocument(std::string_view rtf)
-{
-    return NameDocumentReader(rtf).Read();
-}
+NameDocumentContent ReadNameDocument(std::string_view rtf) { return NameDocumentReader(rtf).Read(); }
 
 }  // namespace tavrimo

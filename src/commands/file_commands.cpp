@@ -12,8 +12,8 @@
 #include "colour/coded_name.h"
 #include "commands/common_dialog.h"
 #include "script/game_config.h"
-#include "script/save_refusal.h"
 #include "script/game_variables.h"
+#include "script/save_refusal.h"
 #include "script/script_location.h"
 #include "script/script_reader.h"
 #include "script/script_writer.h"
@@ -62,8 +62,8 @@ QString WhatTheGameDoes(std::string_view found)
 
 QString FrameRefusal(const ScriptWriteResult& result, const AnimationFrame& frame)
 {
-    const QString which = QObject::tr("Frame %1 (%2) cannot be saved: ").arg(result.failedFrame)
-                              .arg(ShownName(result.codedName));
+    const QString which
+        = QObject::tr("Frame %1 (%2) cannot be saved: ").arg(result.failedFrame).arg(ShownName(result.codedName));
     QString why;
     switch (result.refusal.problem) {
     case FrameProblem::NameRunsCommands:
@@ -158,7 +158,7 @@ QString KeyRefusal(const QString& activationKey, const KeyCheck& check)
         break;
     }
     return QObject::tr("The script was saved, but it was not bound to a key: ") + why
-           + QObject::tr("\nType a key (such as F3) in the Activation Key box and save again.");
+        + QObject::tr("\nType a key (such as F3) in the Activation Key box and save again.");
 }
 
 }  // namespace
@@ -225,14 +225,16 @@ bool WriteScriptFile(QWidget* owner, const QString& file, const std::vector<Anim
     case ScriptWriteStatus::NoFile:
         return false;
     case ScriptWriteStatus::ReservedName:
-        Tell(owner, QObject::tr("A script cannot be named wolfconfig_mp.cfg or wonfconfig_mp_tvm.cfg: "
-                                "that would overwrite the game's configuration.\n"
-                                "Choose another file name with Save As."));
+        Tell(owner,
+             QObject::tr("A script cannot be named wolfconfig_mp.cfg or wonfconfig_mp_tvm.cfg: "
+                         "that would overwrite the game's configuration.\n"
+                         "Choose another file name with Save As."));
         return false;
     case ScriptWriteStatus::ConversionFailed:
-        Tell(owner, QObject::tr("Could not write the script: the name of frame %1 could not be converted. "
-                                "Nothing was saved.")
-                        .arg(result.failedFrame));
+        Tell(owner,
+             QObject::tr("Could not write the script: the name of frame %1 could not be converted. "
+                         "Nothing was saved.")
+                 .arg(result.failedFrame));
         return false;
     case ScriptWriteStatus::UnusableFileName:
         Tell(owner, FileNameRefusal(file, result.fileNameProblem));
@@ -247,8 +249,9 @@ bool WriteScriptFile(QWidget* owner, const QString& file, const std::vector<Anim
         Tell(owner, QObject::tr("Could not write the script file. Nothing was saved."));
         return false;
     case ScriptWriteStatus::OwnerNotKept:
-        Tell(owner, QObject::tr("Could not write the script file: it belongs to another user, and a new copy "
-                                "could not be given back to them. Nothing was saved."));
+        Tell(owner,
+             QObject::tr("Could not write the script file: it belongs to another user, and a new copy "
+                         "could not be given back to them. Nothing was saved."));
         return false;
     }
     return false;
@@ -279,10 +282,11 @@ bool BindScript(QWidget* owner, const QString& file, const QString& activationKe
     const QString fileName = QFileInfo(file).fileName();
     const QString execFileName = ToQString(GameExecFileName(ToWindows1252(fileName)));
     if (execFileName != fileName)
-        Tell(owner, QObject::tr("The script was saved and bound to %1, but the game adds \".cfg\" to a file name "
-                                "without a dot: the key will look for \"%2\", not for \"%3\".\n"
-                                "Save it again with Save As under a name that ends in \".cfg\".")
-                        .arg(activationKey.trimmed(), execFileName, fileName));
+        Tell(owner,
+             QObject::tr("The script was saved and bound to %1, but the game adds \".cfg\" to a file name "
+                         "without a dot: the key will look for \"%2\", not for \"%3\".\n"
+                         "Save it again with Save As under a name that ends in \".cfg\".")
+                 .arg(activationKey.trimmed(), execFileName, fileName));
     return true;
 }
 

@@ -52,7 +52,7 @@ QStringList UnixCandidates(const GameFolderSources& sources)
         folders << Below(sources.home, QStringLiteral(".wolf/main"));
     // The open-source build made with XDG folders keeps its files there.
     const QString dataHome = !sources.dataHome.isEmpty() ? sources.dataHome
-                             : !sources.home.isEmpty()   ? Below(sources.home, QStringLiteral(".local/share"))
+        : !sources.home.isEmpty()                        ? Below(sources.home, QStringLiteral(".local/share"))
                                                          : QString();
     if (!dataHome.isEmpty())
         folders << Below(dataHome, QStringLiteral("iortcw/main"));
@@ -76,15 +76,15 @@ QStringList WindowsCandidates(const GameFolderSources& sources)
                 return *text;
         return QString();
     };
-    const QString steamGame = firstOf(
-        RegistryRoot::LocalMachine,
-        RegistryViews(QByteArrayLiteral("Microsoft\\Windows\\CurrentVersion\\Uninstall\\Steam App 9010")),
-        QByteArrayLiteral("InstallLocation"));
+    const QString steamGame
+        = firstOf(RegistryRoot::LocalMachine,
+                  RegistryViews(QByteArrayLiteral("Microsoft\\Windows\\CurrentVersion\\Uninstall\\Steam App 9010")),
+                  QByteArrayLiteral("InstallLocation"));
     if (!steamGame.isEmpty())
         folders << Below(steamGame, QStringLiteral("Main"));
-    const QString gogGame =
-        firstOf(RegistryRoot::LocalMachine, RegistryViews(QByteArrayLiteral("GOG.com\\Games\\1441704976")),
-                QByteArrayLiteral("PATH"));
+    const QString gogGame
+        = firstOf(RegistryRoot::LocalMachine, RegistryViews(QByteArrayLiteral("GOG.com\\Games\\1441704976")),
+                  QByteArrayLiteral("PATH"));
     if (!gogGame.isEmpty())
         folders << Below(gogGame, QStringLiteral("Main"));
     // Steam itself, for a library it has not registered the game in.

@@ -14,10 +14,10 @@ enum class GamePlatform { Unix, Windows };
 
 // What the game's folders are found from.
 struct GameFolderSources {
-    QString home;      // Unix: $HOME
-    QString dataHome;  // Unix: $XDG_DATA_HOME, or empty
-    QString documents;                // Windows: the player's Documents folder
-    Registry* registry = nullptr;     // Windows: where installers record the game
+    QString home;                  // Unix: $HOME
+    QString dataHome;              // Unix: $XDG_DATA_HOME, or empty
+    QString documents;             // Windows: the player's Documents folder
+    Registry* registry = nullptr;  // Windows: where installers record the game
 };
 
 // Every folder the game may use as its main folder, most likely first,

@@ -123,8 +123,7 @@ long long MarqueeOffset(int frame, EffectDirection direction)
 
 // Calls `onFrame` with each frame's name in order, before fitting it for the
 // game; stops when it returns false.
-template <typename OnFrame>
-void Generate(const ColouredText& name, const EffectSettings& settings, OnFrame&& onFrame)
+template <typename OnFrame> void Generate(const ColouredText& name, const EffectSettings& settings, OnFrame&& onFrame)
 {
     const ColouredText text = Prepared(name);
     const std::size_t letters = LetterCount(text);
@@ -199,8 +198,7 @@ void Generate(const ColouredText& name, const EffectSettings& settings, OnFrame&
         const auto length = static_cast<int>(strip.size());
         for (int r = 0; r < settings.repeat; ++r) {
             for (int f = 1; f <= length; ++f) {
-                const ColouredText shown =
-                    MarqueeWindow(strip, MarqueeOffset(f, settings.direction), settings.window);
+                const ColouredText shown = MarqueeWindow(strip, MarqueeOffset(f, settings.direction), settings.window);
                 if (!shown.empty() && !onFrame(shown))
                     return;
             }
@@ -277,8 +275,7 @@ std::vector<ColouredText> EffectNames(const ColouredText& name, const EffectSett
     return names;
 }
 
-std::vector<AnimationFrame> EffectFrames(const ColouredText& name, const EffectSettings& settings,
-                                         std::size_t limit)
+std::vector<AnimationFrame> EffectFrames(const ColouredText& name, const EffectSettings& settings, std::size_t limit)
 {
     std::vector<AnimationFrame> frames;
     for (const ColouredText& frameName : EffectNames(name, settings, limit)) {

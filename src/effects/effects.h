@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "model/frame_list.h"
 #include "colour/coloured_text.h"
+#include "model/frame_list.h"
 
 namespace tavrimo {
 

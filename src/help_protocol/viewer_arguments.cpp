@@ -23,8 +23,8 @@ QStringList ViewerArguments(const ViewerRequest& request)
 ViewerArgumentsResult ParseViewerArguments(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.addOption({kCommandOption, QStringLiteral("Help command: 3 contents, 0x105 keyword index."),
-                      QStringLiteral("number")});
+    parser.addOption(
+        {kCommandOption, QStringLiteral("Help command: 3 contents, 0x105 keyword index."), QStringLiteral("number")});
     parser.addOption({kKeywordOption, QStringLiteral("Keyword to start the index with."), QStringLiteral("text")});
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The help file."));
 

@@ -12,7 +12,7 @@ bool IsValidTopicId(QStringView id)
         return false;
     for (QChar c : id) {
         const bool allowed = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')
-                             || c == u'-' || c == u'_';
+            || c == u'-' || c == u'_';
         if (!allowed)
             return false;
     }
@@ -162,9 +162,10 @@ private:
             for (auto match = shown.globalMatch(topic.body); match.hasNext();) {
                 const QString name = match.next().captured(1);
                 if (!result_.file.pictures.contains(name))
-                    return Fail(QStringLiteral("The topic \"%1\" shows the picture \"%2\", which the file does not hold.")
-                                    .arg(topic.id, name),
-                                1);
+                    return Fail(
+                        QStringLiteral("The topic \"%1\" shows the picture \"%2\", which the file does not hold.")
+                            .arg(topic.id, name),
+                        1);
             }
         return true;
     }
@@ -227,9 +228,6 @@ const HelpTopic* HelpFile::topic(QStringView id) const
     return nullptr;
 }
 
-HelpParseResult ParseHelpFile(QStringView text)
-{
-    return Parser().Run(text);
-}
+HelpParseResult ParseHelpFile(QStringView text) { return Parser().Run(text); }
 
 }  // namespace tavrimo

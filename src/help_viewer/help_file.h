@@ -32,8 +32,8 @@ struct HelpFile {
 
 struct HelpParseResult {
     HelpFile file;
-    QString error;     // empty when the text is a valid help file
-    int errorLine = 0; // 1-based
+    QString error;      // empty when the text is a valid help file
+    int errorLine = 0;  // 1-based
     bool ok() const { return error.isEmpty(); }
 };
 

@@ -33,20 +33,11 @@ QString TopicLink(const HelpTopic& topic)
 
 }  // namespace
 
-QUrl ContentsUrl()
-{
-    return MakeUrl(kContentsScheme, {});
-}
+QUrl ContentsUrl() { return MakeUrl(kContentsScheme, {}); }
 
-QUrl TopicUrl(const QString& id)
-{
-    return MakeUrl(kTopicScheme, id);
-}
+QUrl TopicUrl(const QString& id) { return MakeUrl(kTopicScheme, id); }
 
-QUrl KeywordUrl(const QString& keyword)
-{
-    return MakeUrl(kKeywordScheme, keyword);
-}
+QUrl KeywordUrl(const QString& keyword) { return MakeUrl(kKeywordScheme, keyword); }
 
 HelpPages::HelpPages(HelpFile file) : file_(std::move(file)), keywords_(BuildKeywordIndex(file_)) {}
 

@@ -1,7 +1,6 @@
 #include "help_viewer/help_window.h"
 
 #include <QHBoxLayout>
-#include <QStyle>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -10,6 +9,7 @@
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QStringListModel>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -101,8 +101,9 @@ void HelpWindow::BuildControls()
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(splitter, 1);
-    resize(std::max(760, navigationWidth + 490 + splitter->handleWidth() + layout->contentsMargins().left()
-                             + layout->contentsMargins().right()),
+    resize(std::max(760,
+                    navigationWidth + 490 + splitter->handleWidth() + layout->contentsMargins().left()
+                        + layout->contentsMargins().right()),
            540);
 
     connect(cmdBack_, &QPushButton::clicked, txtTopic_, &QTextBrowser::backward);
@@ -144,10 +145,7 @@ void HelpWindow::ShowIndex(const QString& keyword)
     txtKeyword_->setFocus();
 }
 
-void HelpWindow::ShowTopic(const QString& id)
-{
-    Navigate(TopicUrl(id));
-}
+void HelpWindow::ShowTopic(const QString& id) { Navigate(TopicUrl(id)); }
 
 void HelpWindow::DisplayKeyword(const QString& keyword)
 {

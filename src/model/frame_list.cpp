@@ -14,10 +14,7 @@ FrameList& FrameList::operator=(const FrameList& other)
     return *this;
 }
 
-bool FrameList::add(AnimationFrame frame)
-{
-    return insert(frameCount() + 1, std::move(frame));
-}
+bool FrameList::add(AnimationFrame frame) { return insert(frameCount() + 1, std::move(frame)); }
 
 bool FrameList::changeSelected(AnimationFrame frame)
 {

@@ -16,9 +16,9 @@ struct AnimationFrame {
 };
 
 enum class PickResult {
-    Unpicked,     // the picked line was clicked again
-    Picked,       // a frame is picked: load it into the editors
-    PickedNoLine, // a line that holds no frame: picked, but nothing to load
+    Unpicked,      // the picked line was clicked again
+    Picked,        // a frame is picked: load it into the editors
+    PickedNoLine,  // a line that holds no frame: picked, but nothing to load
 };
 
 // One edit of the list, as those who follow the list (the preview) learn of

@@ -23,17 +23,14 @@ std::string GameDelayNote(std::string_view delayText)
     const std::optional<int> passes = GameWaitPasses(delayText);
     if (!passes)
         return "The game reads a number this large differently from one version to another; the preview waits "
-               + unitsText;
+            + unitsText;
     if (*passes == units)
         return {};
     return "The game waits " + std::to_string(*passes) + (*passes == 1 ? " frame pass" : " frame passes")
-           + " here, the preview " + unitsText;
+        + " here, the preview " + unitsText;
 }
 
-int GameFrameMs(int maxFps)
-{
-    return maxFps > 0 && maxFps <= 1000 ? 1000 / maxFps : 1;
-}
+int GameFrameMs(int maxFps) { return maxFps > 0 && maxFps <= 1000 ? 1000 / maxFps : 1; }
 
 int GameIntervalMs(std::string_view delayText, int maxFps)
 {
@@ -48,8 +45,7 @@ std::optional<Preview::Step> Preview::tick(const FrameList& frames)
     if (frames.frameCount() == 0 || previewPosition_ > frames.frameCount())
         return std::nullopt;
     const std::string& delayText = frames.frame(previewPosition_).delayText;
-    const Step step{previewPosition_,
-                    gamePace_ ? GameIntervalMs(delayText, *gamePace_) : PreviewIntervalMs(delayText)};
+    const Step step{previewPosition_, gamePace_ ? GameIntervalMs(delayText, *gamePace_) : PreviewIntervalMs(delayText)};
     frameOnShow_ = previewPosition_;
     due_ = false;
     ++previewPosition_;

@@ -133,8 +133,7 @@ ReplaceStatus UpdateFile(const fs::path& target, std::string_view temporaryName,
             return Abandon(file, ReplaceStatus::WriteFailed);
         if (!files.IsWritableFile(target))
             return ReplaceStatus::NotWritable;  // the temporary file stays, closed and unlocked
-        const ReplaceStatus status =
-            PutInPlace(file, target, true, [&] { return files.Stamp(target) == read->stamp; });
+        const ReplaceStatus status = PutInPlace(file, target, true, [&] { return files.Stamp(target) == read->stamp; });
         if (status != ReplaceStatus::Changed || round == 2)
             return status;
     }

@@ -20,10 +20,7 @@ public:
         return std::move(read->bytes);
     }
 
-    std::optional<StampedBytes> ReadStamped(const fs::path& path) const override
-    {
-        return platform::ReadStamped(path);
-    }
+    std::optional<StampedBytes> ReadStamped(const fs::path& path) const override { return platform::ReadStamped(path); }
 
     std::optional<FileStamp> Stamp(const fs::path& path) const override { return platform::Stamp(path); }
 

@@ -88,10 +88,7 @@ public:
     // True when both paths lead to one existing file. Windows reaches a file
     // by more than one name (its short 8.3 name, for one), so equal names are
     // only the simplest case.
-    virtual bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) const
-    {
-        return a == b;
-    }
+    virtual bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) const { return a == b; }
 };
 
 const FileSystem& RealFileSystem();

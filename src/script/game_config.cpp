@@ -58,13 +58,9 @@ bool BindsKey(std::string_view line, std::string_view activationKey)
     return StartsWithWord(SkipBlanks(rest), SkipBlanks(activationKey));
 }
 
-bool IsUsableActivationKey(std::string_view activationKey)
-{
-    return CheckActivationKey(activationKey).ok();
-}
+bool IsUsableActivationKey(std::string_view activationKey) { return CheckActivationKey(activationKey).ok(); }
 
-std::string RewriteGameConfig(std::string_view config, std::string_view activationKey,
-                              std::string_view scriptFileName)
+std::string RewriteGameConfig(std::string_view config, std::string_view activationKey, std::string_view scriptFileName)
 {
     std::string out;
     out.reserve(config.size() + config.size() / 16 + 64);
@@ -91,7 +87,8 @@ GameConfigResult UpdateGameConfig(const std::filesystem::path& script, std::stri
     const std::filesystem::path config = files.ResolveLinks(location.gameConfig);
     if (!files.Exists(config))
         return {GameConfigStatus::NoGameConfig};
-    const auto rewrite = [&](std::string_view text) { return RewriteGameConfig(text, activationKey, location.fileName); };
+    const auto rewrite
+        = [&](std::string_view text) { return RewriteGameConfig(text, activationKey, location.fileName); };
     switch (UpdateFile(config, kGameConfigTempName, rewrite, files)) {
     case ReplaceStatus::Replaced:
         return {GameConfigStatus::Updated};

@@ -30,8 +30,7 @@ bool IsUsableActivationKey(std::string_view activationKey);
 
 // The configuration's new content: its lines less the key's old bindings,
 // each ended by CR LF, then the bind line.
-std::string RewriteGameConfig(std::string_view config, std::string_view activationKey,
-                              std::string_view scriptFileName);
+std::string RewriteGameConfig(std::string_view config, std::string_view activationKey, std::string_view scriptFileName);
 
 enum class GameConfigStatus {
     Updated,

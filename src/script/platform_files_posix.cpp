@@ -41,10 +41,7 @@ FileStamp StampOf(const struct stat& st)
             static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
 }
 
-fs::path DirectoryOf(const fs::path& path)
-{
-    return path.has_parent_path() ? path.parent_path() : fs::path(".");
-}
+fs::path DirectoryOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
 
 Descriptor OpenDirectory(const fs::path& path)
 {
@@ -69,8 +66,7 @@ class PosixNewFile final : public NewFile {
 public:
     PosixNewFile(Descriptor directory, Descriptor file, fs::path name)
         : directory_(std::move(directory)), file_(std::move(file)), name_(std::move(name))
-    {
-    }
+    {}
 
     bool Write(std::string_view bytes) override
     {
@@ -87,7 +83,8 @@ public:
 
     bool TakeOwner(const fs::path& target) override
     {
-        struct stat wanted {}, mine {};
+        struct stat wanted {
+        }, mine{};
         if (!TargetStatus(target, wanted) || ::fstat(file_.get(), &mine) != 0)
             return false;
         if (wanted.st_uid == mine.st_uid && wanted.st_gid == mine.st_gid)

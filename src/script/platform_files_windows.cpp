@@ -49,10 +49,10 @@ std::optional<FileStamp> StampOf(HANDLE handle)
     if (!GetFileInformationByHandle(handle, &info))
         return std::nullopt;
     auto join = [](DWORD high, DWORD low) { return (static_cast<std::uint64_t>(high) << 32) | low; };
-    return FileStamp{info.dwVolumeSerialNumber, join(info.nFileIndexHigh, info.nFileIndexLow),
-                     join(info.nFileSizeHigh, info.nFileSizeLow),
-                     static_cast<std::int64_t>(join(info.ftLastWriteTime.dwHighDateTime,
-                                                    info.ftLastWriteTime.dwLowDateTime))};
+    return FileStamp{
+        info.dwVolumeSerialNumber, join(info.nFileIndexHigh, info.nFileIndexLow),
+        join(info.nFileSizeHigh, info.nFileSizeLow),
+        static_cast<std::int64_t>(join(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime))};
 }
 
 bool SetInformation(HANDLE handle, FILE_INFO_BY_HANDLE_CLASS kind, void* information, std::size_t size)
@@ -225,10 +225,7 @@ std::optional<FileStamp> Stamp(const fs::path& path)
     return StampOf(file.get());
 }
 
-bool OpensForWriting(const fs::path& path)
-{
-    return static_cast<bool>(OpenShared(path, GENERIC_WRITE));
-}
+bool OpensForWriting(const fs::path& path) { return static_cast<bool>(OpenShared(path, GENERIC_WRITE)); }
 
 fs::path ResolveLinks(const fs::path& path)
 {
@@ -240,8 +237,8 @@ fs::path ResolveLinks(const fs::path& path)
         return path;  // a link to nothing: it is replaced as it stands
     std::wstring resolved(MAX_PATH, L'\0');
     for (;;) {
-        const DWORD length = GetFinalPathNameByHandleW(file.get(), resolved.data(),
-                                                       static_cast<DWORD>(resolved.size()), FILE_NAME_NORMALIZED);
+        const DWORD length = GetFinalPathNameByHandleW(file.get(), resolved.data(), static_cast<DWORD>(resolved.size()),
+                                                       FILE_NAME_NORMALIZED);
         if (length == 0)
             return path;
         if (length < resolved.size()) {
@@ -252,10 +249,7 @@ fs::path ResolveLinks(const fs::path& path)
     }
 }
 
-CreatedFile CreateNew(const fs::path& path, const fs::path&)
-{
-    return CreateExclusive(path).created;
-}
+CreatedFile CreateNew(const fs::path& path, const fs::path&) { return CreateExclusive(path).created; }
 
 CreatedFile CreateLocked(const fs::path& path, const fs::path&, std::chrono::milliseconds wait)
 {
@@ -269,7 +263,7 @@ CreatedFile CreateLocked(const fs::path& path, const fs::path&, std::chrono::mil
         // being deleted is refused as well, until it is gone. Refused where
         // nothing has the name, it is the directory that may not be written.
         bool held = (attempt.error == ERROR_ACCESS_DENIED || attempt.error == ERROR_SHARING_VIOLATION)
-                    && SomethingHasTheName(path);
+            && SomethingHasTheName(path);
         if (attempt.created.status == CreateStatus::Exists) {
             const Removal removal = RemoveLeftOver(path);
             // Something that comes back each time it is removed is waited for no longer than a holder.

@@ -95,7 +95,7 @@ std::string ScriptSizeNote(std::size_t scriptBytes)
     if (FitsOriginalCommandBuffer(scriptBytes))
         return {};
     return "The original game runs no script above 16 KiB: this one would hold " + std::to_string(scriptBytes)
-           + " bytes, and the game would play none of it.";
+        + " bytes, and the game would play none of it.";
 }
 
 }  // namespace tavrimo

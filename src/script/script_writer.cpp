@@ -64,8 +64,8 @@ ScriptWriteResult WriteScript(const std::filesystem::path& script, const std::ve
     // (which lies beside the configuration the link of that name leads to).
     const ScriptLocation location = LocateScript(script);
     const std::filesystem::path target = files.ResolveLinks(script);
-    const std::filesystem::path configTemp =
-        files.ResolveLinks(location.gameConfig).parent_path() / std::string(kGameConfigTempName);
+    const std::filesystem::path configTemp
+        = files.ResolveLinks(location.gameConfig).parent_path() / std::string(kGameConfigTempName);
     if (IsReservedScriptName(location.fileName) || IsReservedScriptName(LocateScript(target).fileName)
         || files.SameFile(target, location.gameConfig) || files.SameFile(target, location.tempFile)
         || files.SameFile(target, configTemp))

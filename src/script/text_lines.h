@@ -18,8 +18,7 @@ std::vector<std::string_view> SplitLines(std::string_view text);
 
 // Calls `onLine` for each line, in order, without building a list; stops
 // early when it returns false.
-template <typename OnLine>
-void ForEachLine(std::string_view text, OnLine&& onLine)
+template <typename OnLine> void ForEachLine(std::string_view text, OnLine&& onLine)
 {
     if (text.empty())
         return;

@@ -53,8 +53,7 @@ public:
 private:
     const frmMain& window_;
 
-    template <typename Control>
-    Control* named(const char* name) const
+    template <typename Control> Control* named(const char* name) const
     {
         auto* control = window_.findChild<Control*>(QLatin1String(name));
         if (!control)
@@ -187,7 +186,8 @@ private:
             messages << box->text();
             icons << box->icon();
             titles << box->windowTitle();
-            QMetaObject::invokeMethod(box, [box] { box->accept(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                box, [box] { box->accept(); }, Qt::QueuedConnection);
         } else if (answer_) {
             last_ = modal;
             answer_(modal);
@@ -200,7 +200,7 @@ private:
 
 // Answers the file dialog with `file`, or cancels it when `file` is empty.
 inline std::function<void(QWidget*)> AnswerFileDialog(const QString& file, QStringList* titles = nullptr,
-                                               std::function<void()> afterAnswer = {})
+                                                      std::function<void()> afterAnswer = {})
 {
     return [file, titles, afterAnswer](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);

@@ -38,17 +38,15 @@ void CommandLineTest::reading_data()
     const int start = int(Outcome::Start), deferred = int(Outcome::Deferred), wrong = int(Outcome::Wrong);
     QTest::newRow("nothing") << QStringList{} << start << QString() << QString();
     QTest::newRow("a relative name") << QStringList{"wave.cfg"} << start << native(here + "/wave.cfg") << QString();
-    QTest::newRow("a name with a folder") << QStringList{"../Main/wave.cfg"} << start
-                                          << native(QDir::cleanPath(here + "/../Main/wave.cfg")) << QString();
+    QTest::newRow("a name with a folder")
+        << QStringList{"../Main/wave.cfg"} << start << native(QDir::cleanPath(here + "/../Main/wave.cfg")) << QString();
     QTest::newRow("an absolute name") << QStringList{absolute} << start << native(absolute) << QString();
-    QTest::newRow("a name like an option, after --") << QStringList{"--", "-x.cfg"} << start
-                                                     << native(here + "/-x.cfg") << QString();
+    QTest::newRow("a name like an option, after --")
+        << QStringList{"--", "-x.cfg"} << start << native(here + "/-x.cfg") << QString();
     QTest::newRow("--help") << QStringList{"--help"} << int(Outcome::Answer) << QString() << QString();
-    QTest::newRow("-v with a file") << QStringList{"-v", "wave.cfg"} << int(Outcome::Answer) << QString()
-                                    << QString();
+    QTest::newRow("-v with a file") << QStringList{"-v", "wave.cfg"} << int(Outcome::Answer) << QString() << QString();
     QTest::newRow("--help-all") << QStringList{"--help-all"} << deferred << QString() << QString();
-    QTest::newRow("an unknown option") << QStringList{"--loop"} << deferred << QString()
-                                       << "Unknown option 'loop'.";
+    QTest::newRow("an unknown option") << QStringList{"--loop"} << deferred << QString() << "Unknown option 'loop'.";
     QTest::newRow("an option of Qt's") << QStringList{"-platform", "offscreen"} << deferred << QString()
                                        << "Unknown options";
     QTest::newRow("two files") << QStringList{"a.cfg", "b.cfg"} << wrong << QString()
@@ -84,18 +82,17 @@ void CommandLineTest::terminalAnswers_data()
     QTest::newRow("-v") << QStringList{"-v"} << 0 << version << QString();
     QTest::newRow("--help") << QStringList{"--help"} << 0 << "~[options] [file]" << QString();
     QTest::newRow("-h") << QStringList{"-h"} << 0 << "~--version" << QString();
-    QTest::newRow("two files") << QStringList{"a.cfg", "b.cfg"} << 1 << QString()
-                               << "Name one script to open, not 2.";
+    QTest::newRow("two files") << QStringList{"a.cfg", "b.cfg"} << 1 << QString() << "Name one script to open, not 2.";
     QTest::newRow("an empty name") << QStringList{""} << 1 << QString() << "is empty";
     // Qt's own options are taken away before the editor's are read.
-    QTest::newRow("Qt's option, --version") << QStringList{"-platform", "offscreen", "--version"} << 0 << version
-                                            << QString();
+    QTest::newRow("Qt's option, --version")
+        << QStringList{"-platform", "offscreen", "--version"} << 0 << version << QString();
     QTest::newRow("--help-all, offscreen") << QStringList{"-platform", "offscreen", "--help-all"} << 0
                                            << "~-platform <platformName[:options]>" << QString();
-    QTest::newRow("Qt's option, two files") << QStringList{"-platform", "offscreen", "a.cfg", "b.cfg"} << 1
-                                            << QString() << "Name one script to open, not 2.";
-    QTest::newRow("Qt's option, unknown option") << QStringList{"-platform", "offscreen", "--loop"} << 1
-                                                 << QString() << "Unknown option 'loop'.";
+    QTest::newRow("Qt's option, two files") << QStringList{"-platform", "offscreen", "a.cfg", "b.cfg"} << 1 << QString()
+                                            << "Name one script to open, not 2.";
+    QTest::newRow("Qt's option, unknown option")
+        << QStringList{"-platform", "offscreen", "--loop"} << 1 << QString() << "Unknown option 'loop'.";
 }
 
 void CommandLineTest::terminalAnswers()

@@ -206,22 +206,39 @@ void CommandsTest::save_reportsEveryFailure_data()
     QTest::addColumn<QString>("message");  // a part of it
     QTest::addColumn<bool>("scriptWritten");
     QTest::addColumn<bool>("configChanged");
-    QTest::newRow("no configuration") << "wave.cfg" << "F3" << "noconfig"
+    QTest::newRow("no configuration") << "wave.cfg"
+                                      << "F3"
+                                      << "noconfig"
                                       << "Could not update the WolfConfig_mp.cfg file." << true << false;
-    QTest::newRow("read-only configuration") << "wave.cfg" << "F3" << "readonly"
+    QTest::newRow("read-only configuration") << "wave.cfg"
+                                             << "F3"
+                                             << "readonly"
                                              << "Could not update the WolfConfig_mp.cfg file." << true << false;
-    QTest::newRow("empty key") << "wave.cfg" << "  " << "" << "activation key is empty" << true << false;
+    QTest::newRow("empty key") << "wave.cfg"
+                               << "  "
+                               << ""
+                               << "activation key is empty" << true << false;
     // In the configuration, "F3;quit" would have the game quit at every start.
-    QTest::newRow("key with ;") << "wave.cfg" << "F3;quit" << ""
-                                << "in the activation key \"F3;quit\", \";\" ends the game's command" << true
-                                << false;
-    QTest::newRow("key of two words") << "wave.cfg" << "F 3" << "" << "as more than one word" << true << false;
-    QTest::newRow("named like the configuration") << "WOLFCONFIG_MP.cfg" << "F3" << ""
+    QTest::newRow("key with ;") << "wave.cfg"
+                                << "F3;quit"
+                                << ""
+                                << "in the activation key \"F3;quit\", \";\" ends the game's command" << true << false;
+    QTest::newRow("key of two words") << "wave.cfg"
+                                      << "F 3"
+                                      << ""
+                                      << "as more than one word" << true << false;
+    QTest::newRow("named like the configuration") << "WOLFCONFIG_MP.cfg"
+                                                  << "F3"
+                                                  << ""
                                                   << "cannot be named wolfconfig_mp.cfg" << false << false;
-    QTest::newRow("named like the temporary file") << "wonfconfig_mp_tvm.cfg" << "F3" << ""
+    QTest::newRow("named like the temporary file") << "wonfconfig_mp_tvm.cfg"
+                                                   << "F3"
+                                                   << ""
                                                    << "cannot be named" << false << false;
-    QTest::newRow("directory missing") << "gone/wave.cfg" << "F3" << "" << "Could not write the script file" << false
-                                       << false;
+    QTest::newRow("directory missing") << "gone/wave.cfg"
+                                       << "F3"
+                                       << ""
+                                       << "Could not write the script file" << false << false;
 }
 
 void CommandsTest::save_reportsEveryFailure()
@@ -269,25 +286,33 @@ void CommandsTest::save_refusesWhatTheGameCannotRun_data()
     QTest::addColumn<QString>("delay");
     QTest::addColumn<QStringList>("message");  // parts of it
     const QString frame2 = QStringLiteral("Frame 2 (^4");
-    QTest::newRow("name with ;") << "wave.cfg" << "a;kill" << "10"
-                                 << QStringList{frame2 + "a;kill)", "\";\" ends the game's command"};
-    QTest::newRow("name with //") << "wave.cfg" << "a//b" << "10"
-                                  << QStringList{frame2 + "a//b)", "\"//\" starts a comment"};
+    QTest::newRow("name with ;") << "wave.cfg"
+                                 << "a;kill"
+                                 << "10" << QStringList{frame2 + "a;kill)", "\";\" ends the game's command"};
+    QTest::newRow("name with //") << "wave.cfg"
+                                  << "a//b"
+                                  << "10" << QStringList{frame2 + "a//b)", "\"//\" starts a comment"};
     QTest::newRow("256-byte name") << "wave.cfg" << QString(254, 'n') << "10"
                                    << QStringList{frame2 + QString(58, 'n') + "...)", "256 characters long",
                                                   "crashes the game"};
-    QTest::newRow("delay with ;") << "wave.cfg" << "ab" << "10;quit"
-                                  << QStringList{frame2 + "ab)", "in its delay \"10;quit\""};
-    QTest::newRow("file name with a blank") << "my wave.cfg" << "ab" << "10"
-                                            << QStringList{"\"my wave.cfg\"", "with a blank", "Save As"};
-    QTest::newRow("file name with ;") << "a;b.cfg" << "ab" << "10" << QStringList{"\"a;b.cfg\"", "semicolon"};
+    QTest::newRow("delay with ;") << "wave.cfg"
+                                  << "ab"
+                                  << "10;quit" << QStringList{frame2 + "ab)", "in its delay \"10;quit\""};
+    QTest::newRow("file name with a blank") << "my wave.cfg"
+                                            << "ab"
+                                            << "10" << QStringList{"\"my wave.cfg\"", "with a blank", "Save As"};
+    QTest::newRow("file name with ;") << "a;b.cfg"
+                                      << "ab"
+                                      << "10" << QStringList{"\"a;b.cfg\"", "semicolon"};
 #ifndef Q_OS_WIN
     // Linux keeps the name's UTF-8 bytes, which the game's bind line cannot name.
-    QTest::newRow("file name with \u00E9") << QStringLiteral("caf\u00E9.cfg") << "ab" << "10"
-                                           << QStringList{QStringLiteral("\"caf\u00E9.cfg\""), "beyond plain ASCII"};
+    QTest::newRow("file name with \u00E9")
+        << QStringLiteral("caf\u00E9.cfg") << "ab"
+        << "10" << QStringList{QStringLiteral("\"caf\u00E9.cfg\""), "beyond plain ASCII"};
 #endif
-    QTest::newRow("file name of 64 bytes") << QString(60, 'w') + ".cfg" << "ab" << "10"
-                                           << QStringList{"of 64 characters or more"};
+    QTest::newRow("file name of 64 bytes") << QString(60, 'w') + ".cfg"
+                                           << "ab"
+                                           << "10" << QStringList{"of 64 characters or more"};
 }
 
 // The message names the frame or the file, and nothing is touched: no
@@ -408,8 +433,7 @@ void CommandsTest::open_storesWhatTheBoxesWouldHave_data()
         tooMany += "set name ^" + QByteArray::number(1 + i % 9) + "f" + QByteArray::number(i) + "\r\nwait 1\r\n";
     QTest::newRow("colours") << QByteArray("set name ^1ab^2cd\r\nwait 10\r\nset name ^5x^9y^7\r\nwait 25\r\n");
     QTest::newRow("every byte in a name") << everyByte + "\r\nwait 1\r\n";
-    QTest::newRow("a carriage return in a name and a delay")
-        << QByteArray("set name ^1a\rb\r\nwait 1\rx\r\n");
+    QTest::newRow("a carriage return in a name and a delay") << QByteArray("set name ^1a\rb\r\nwait 1\rx\r\n");
     QTest::newRow("odd delays") << QByteArray("set name a\r\nwait \t 7.5 abc\r\nset name b\r\nwait\r\n");
     QTest::newRow("an empty name in a colour") << QByteArray("set name ^2\r\nwait 1\r\n");
     QTest::newRow("two names before a wait") << QByteArray("set name ^1one\r\nset name ^2two\r\nwait 3\r\n");
@@ -487,20 +511,29 @@ void CommandsTest::menus_data()
 {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QStringList>("items");  // objectName=caption[=shortcut][*checked]
-    QTest::newRow("File") << "mnuFile=&File"
-                          << QStringList{"mnuFileNew=&New=Ctrl+N", "mnuFileOpen=&Open...", "mnuFileBar0=",
-                                         "mnuFileSave=&Save", "mnuFileSaveAs=Save &As...",
-                                         "mnuFileImportName=&Import Name From Configuration...", "mnuFileBar1=",
-                                         "mnuFileExit=E&xit"};
+    QTest::newRow("File") << "mnuFile=&File" << QStringList{"mnuFileNew=&New=Ctrl+N",
+                                                            "mnuFileOpen=&Open...",
+                                                            "mnuFileBar0=",
+                                                            "mnuFileSave=&Save",
+                                                            "mnuFileSaveAs=Save &As...",
+                                                            "mnuFileImportName=&Import Name From Configuration...",
+                                                            "mnuFileBar1=",
+                                                            "mnuFileExit=E&xit"};
     QTest::newRow("Edit") << "mnuEdit=&Edit"
-                          << QStringList{"mnuEditCopy=&Copy=Ctrl+C",          "mnuEditBar0=",
-                                         "mnuEditUndo=&Undo=Ctrl+Z",          "mnuEditRedo=&Redo=Ctrl+Y",
-                                         "mnuEditBar1=",                      "mnuEditPasteCodedName=&Paste Coded Name=Ctrl+Shift+V",
-                                         "mnuEditBar2=",                      "mnuEditMoveUp=&Move Up=Alt+Up",
-                                         "mnuEditMoveDown=Move &Down=Alt+Down", "mnuEditDuplicate=Dup&licate=Ctrl+D"};
+                          << QStringList{"mnuEditCopy=&Copy=Ctrl+C",
+                                         "mnuEditBar0=",
+                                         "mnuEditUndo=&Undo=Ctrl+Z",
+                                         "mnuEditRedo=&Redo=Ctrl+Y",
+                                         "mnuEditBar1=",
+                                         "mnuEditPasteCodedName=&Paste Coded Name=Ctrl+Shift+V",
+                                         "mnuEditBar2=",
+                                         "mnuEditMoveUp=&Move Up=Alt+Up",
+                                         "mnuEditMoveDown=Move &Down=Alt+Down",
+                                         "mnuEditDuplicate=Dup&licate=Ctrl+D"};
     QTest::newRow("View") << "mnuView=&View"
-                          << QStringList{"mnuViewToolbar=&Toolbar*", "mnuViewStatusBar=Status &Bar*", "mnuViewBar0=",
-                                         "mnuViewGamePace=Game &Pace", "mnuViewGameColours=Game &Colours"};
+                          << QStringList{"mnuViewToolbar=&Toolbar*", "mnuViewStatusBar=Status &Bar*",
+                                         "mnuViewBar0=", "mnuViewGamePace=Game &Pace",
+                                         "mnuViewGameColours=Game &Colours"};
     QTest::newRow("Effects") << "mnuEffects=Effe&cts"
                              << QStringList{"mnuEffectsRainbowCycle=&Rainbow Cycle...", "mnuEffectsWave=&Wave...",
                                             "mnuEffectsTypewriter=&Typewriter...", "mnuEffectsBlink=&Blink...",
@@ -559,7 +592,8 @@ void CommandsTest::menus_reachableByAccessLetters()
     test::ModalWatcher watcher([&](QWidget* modal) {
         if (modal->objectName() == "frmEffects") {
             effects = modal->findChild<QComboBox*>("cboEffect")->currentText();
-            QMetaObject::invokeMethod(modal, [modal] { static_cast<QDialog*>(modal)->reject(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                modal, [modal] { static_cast<QDialog*>(modal)->reject(); }, Qt::QueuedConnection);
         } else {
             answerFile(modal);
         }
@@ -635,9 +669,10 @@ void CommandsTest::toolbar_buttons()
         QVERIFY(!ui().imlToolbarIcons->icon(key).isNull());
         rows << key + ": " + action->toolTip();
     }
-    QCOMPARE(rows, (QStringList{"New: Throw out what you have and start over.", "Open: Open a Tavrimo created file.",
-                                "Save: Save this script.  Choose the RTCW\\Main directory.", "-", "-",
-                                "Copy: Copy name with Wolf coloring to clipboard."}));
+    QCOMPARE(rows,
+             (QStringList{"New: Throw out what you have and start over.", "Open: Open a Tavrimo created file.",
+                          "Save: Save this script.  Choose the RTCW\\Main directory.", "-", "-",
+                          "Copy: Copy name with Wolf coloring to clipboard."}));
     QStringList keys = ui().imlToolbarIcons->keys();
     keys.sort();
     QCOMPARE(keys, (QStringList{"Copy", "Cut", "New", "Open", "Paste", "Print", "Save"}));
@@ -703,8 +738,8 @@ void CommandsTest::help_handsTheHelpFileToTheViewer()
     ui().mnuHelpContents->trigger();
     ui().mnuHelpSearchForHelpOn->trigger();
     ui().mnuHelpContents->trigger();  // twice: the viewer is called twice
-    QCOMPARE(viewer.calls, (QStringList{"frmMain TAVRIMO.HLP 3 0", "frmMain TAVRIMO.HLP 105 0",
-                                        "frmMain TAVRIMO.HLP 3 0"}));
+    QCOMPARE(viewer.calls,
+             (QStringList{"frmMain TAVRIMO.HLP 3 0", "frmMain TAVRIMO.HLP 105 0", "frmMain TAVRIMO.HLP 3 0"}));
     QVERIFY(watcher.messages.isEmpty());
 }
 

@@ -57,10 +57,7 @@ private slots:
         QVERIFY(shown_.open());
         QGuiApplication::clipboard()->clear();
     }
-    void cleanup()
-    {
-        shown_.close();
-    }
+    void cleanup() { shown_.close(); }
 
     void paste_putsColouredLettersAtTheCaret_data();
     void paste_putsColouredLettersAtTheCaret();
@@ -82,13 +79,27 @@ void ComposingTest::paste_putsColouredLettersAtTheCaret_data()
     QTest::addColumn<QString>("after");  // DigitRuns of the name box
     QTest::addColumn<QString>("typed");  // a letter typed after the paste, DigitRuns
 
-    QTest::newRow("into an empty box") << "" << 0 << 0 << "^1Red^7White" << "1Red7White" << "1Red7Whitez";
-    QTest::newRow("at the caret") << "^2ab" << 1 << 0 << "^1X^4Y" << "2a1X4Y2b" << "2a1X4Yz2b";
-    QTest::newRow("over the selection") << "^2abcd" << 1 << 2 << "^6xy" << "2a6xy2d" << "2a6xyz2d";
-    QTest::newRow("no code: black, as Open shows it") << "" << 0 << 0 << "Bob" << "8Bob" << "8Bobz";
-    QTest::newRow("the first line only") << "" << 0 << 0 << "^1one\r\n^2two" << "1one" << "1onez";
-    QTest::newRow("characters the box does not take are left out") << "" << 0 << 0 << "^3a\tb" << "3ab" << "3abz";
-    QTest::newRow("an empty clipboard changes nothing") << "^2ab" << 1 << 0 << "" << "2ab" << "2azb";
+    QTest::newRow("into an empty box") << "" << 0 << 0 << "^1Red^7White"
+                                       << "1Red7White"
+                                       << "1Red7Whitez";
+    QTest::newRow("at the caret") << "^2ab" << 1 << 0 << "^1X^4Y"
+                                  << "2a1X4Y2b"
+                                  << "2a1X4Yz2b";
+    QTest::newRow("over the selection") << "^2abcd" << 1 << 2 << "^6xy"
+                                        << "2a6xy2d"
+                                        << "2a6xyz2d";
+    QTest::newRow("no code: black, as Open shows it") << "" << 0 << 0 << "Bob"
+                                                      << "8Bob"
+                                                      << "8Bobz";
+    QTest::newRow("the first line only") << "" << 0 << 0 << "^1one\r\n^2two"
+                                         << "1one"
+                                         << "1onez";
+    QTest::newRow("characters the box does not take are left out") << "" << 0 << 0 << "^3a\tb"
+                                                                   << "3ab"
+                                                                   << "3abz";
+    QTest::newRow("an empty clipboard changes nothing") << "^2ab" << 1 << 0 << ""
+                                                        << "2ab"
+                                                        << "2azb";
 }
 
 void ComposingTest::paste_putsColouredLettersAtTheCaret()
@@ -164,15 +175,19 @@ void ComposingTest::import_readsThePlayersNameIntoTheNameBox_data()
     QTest::addColumn<QString>("name");       // DigitRuns of the name box
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("the game's own configuration") << QByteArray(test::Fixture("wolfconfig_mp.cfg").c_str())
-                                                  << "8WolfPlayer" << "";
-    QTest::newRow("coloured, CR LF") << QByteArray("seta name \"^1Old^7Name\"\r\nseta rate 25000\r\n")
-                                     << "1Old7Name" << "";
-    QTest::newRow("Windows-1252 letters") << QByteArray("seta name \"^2Z\xFCrich\"\r\n") << QString::fromLatin1("2Z\xFCrich") << "";
-    QTest::newRow("the last one counts") << QByteArray("seta name \"^1a\"\nseta name \"^3b\"\n") << "3b" << "";
+    QTest::newRow("the game's own configuration")
+        << QByteArray(test::Fixture("wolfconfig_mp.cfg").c_str()) << "8WolfPlayer"
+        << "";
+    QTest::newRow("coloured, CR LF") << QByteArray("seta name \"^1Old^7Name\"\r\nseta rate 25000\r\n") << "1Old7Name"
+                                     << "";
+    QTest::newRow("Windows-1252 letters")
+        << QByteArray("seta name \"^2Z\xFCrich\"\r\n") << QString::fromLatin1("2Z\xFCrich") << "";
+    QTest::newRow("the last one counts") << QByteArray("seta name \"^1a\"\nseta name \"^3b\"\n") << "3b"
+                                         << "";
     QTest::newRow("no name") << QByteArray("seta rate 25000\r\n") << "7keep"
                              << "This configuration sets no player name (no seta name line).";
-    QTest::newRow("unreadable") << QByteArray() << "7keep" << "Could not read file.";
+    QTest::newRow("unreadable") << QByteArray() << "7keep"
+                                << "Could not read file.";
 }
 
 void ComposingTest::import_readsThePlayersNameIntoTheNameBox()
@@ -259,7 +274,6 @@ void ComposingTest::gameColours_drawsTheFrameAsTheGameKeepsIt()
     QCOMPARE(test::DigitRuns(ui().rtShow->colouredText()), QStringLiteral("1a\\b"));
     QCOMPARE(ui().rtShow->palette().color(QPalette::Base), grey);
 }
-
 
 void ComposingTest::fileDialogs_listTheGameFoldersInTheirSidebar()
 {

@@ -88,14 +88,8 @@ class EffectsWindowTest : public QObject {
 
 private slots:
     void initTestCase() { test::IsolateSettings(settingsDir_); }
-    void init()
-    {
-        QVERIFY(shown_.open());
-    }
-    void cleanup()
-    {
-        shown_.close();
-    }
+    void init() { QVERIFY(shown_.open()); }
+    void cleanup() { shown_.close(); }
 
     void effect_appliedSavedAndUndoneInOneStep_data();
     void effect_appliedSavedAndUndoneInOneStep();
@@ -114,17 +108,21 @@ void EffectsWindowTest::effect_appliedSavedAndUndoneInOneStep_data()
     QTest::addColumn<QStringList>("names");  // the effect's set name lines, after one frame added by hand
     QTest::addColumn<QString>("said");
 
-    QTest::newRow("rainbow cycle") << "mnuEffectsRainbowCycle" << "^1Bob" << QStringList{"txtColours=132"}
+    QTest::newRow("rainbow cycle") << "mnuEffectsRainbowCycle"
+                                   << "^1Bob" << QStringList{"txtColours=132"}
                                    << QStringList{"^2B^1o^3b", "^3B^2o^1b", "^1B^3o^2b"} << "This makes 3 frames.";
-    QTest::newRow("wave") << "mnuEffectsWave" << "^1Bob"
-                          << QStringList{"cboHighlight=Yellow", "cboDirection=Right to left"}
+    QTest::newRow("wave") << "mnuEffectsWave"
+                          << "^1Bob" << QStringList{"cboHighlight=Yellow", "cboDirection=Right to left"}
                           << QStringList{"^1Bo^3b", "^1B^3o^1b", "^3B^1ob", "^1Bob"} << "This makes 4 frames.";
-    QTest::newRow("typewriter") << "mnuEffectsTypewriter" << "^1Big ^2Bob" << QStringList{}
+    QTest::newRow("typewriter") << "mnuEffectsTypewriter"
+                                << "^1Big ^2Bob" << QStringList{}
                                 << QStringList{"^1B", "^1Bi", "^1Big", "^1Big ^2B", "^1Big ^2Bo", "^1Big ^2Bob"}
                                 << "This makes 6 frames.";
-    QTest::newRow("blink") << "mnuEffectsBlink" << "^4Bob" << QStringList{"cboBlinkColour=White", "spnRepeat=2"}
+    QTest::newRow("blink") << "mnuEffectsBlink"
+                           << "^4Bob" << QStringList{"cboBlinkColour=White", "spnRepeat=2"}
                            << QStringList{"^7Bob", "^4Bob", "^7Bob", "^4Bob"} << "This makes 4 frames.";
-    QTest::newRow("marquee") << "mnuEffectsMarquee" << "^1Bob" << QStringList{"spnWindow=5", "spnGap=2"}
+    QTest::newRow("marquee") << "mnuEffectsMarquee"
+                             << "^1Bob" << QStringList{"spnWindow=5", "spnGap=2"}
                              << QStringList{"^1ob ^7 ^1B", "^1b ^7 ^1Bo", "^7 ^1 Bob", "^1 Bob", "^1Bob"}
                              << "This makes 5 frames.";
 }
@@ -181,13 +179,15 @@ void EffectsWindowTest::dialog_refusesMoreFramesThanTheListHasRoomFor()
     for (int i = 0; i < 96; ++i)
         window().addButton_Click();
     const int changes = window().history().count();
-    QCOMPARE(Apply("mnuEffectsRainbowCycle", {}), QStringLiteral("This makes 6 frames: too many, the list has room for 4 more."));
+    QCOMPARE(Apply("mnuEffectsRainbowCycle", {}),
+             QStringLiteral("This makes 6 frames: too many, the list has room for 4 more."));
     QCOMPARE(window().frameCount(), 96);
     QCOMPARE(window().history().count(), changes);
 
     QCOMPARE(Apply("mnuEffectsRainbowCycle", {"txtColours=1324"}), QStringLiteral("This makes 4 frames."));
     QCOMPARE(window().frameCount(), 100);
-    QCOMPARE(Apply("mnuEffectsBlink", {}), QStringLiteral("This makes 6 frames: too many, the list has room for 0 more."));
+    QCOMPARE(Apply("mnuEffectsBlink", {}),
+             QStringLiteral("This makes 6 frames: too many, the list has room for 0 more."));
     QCOMPARE(window().frameCount(), 100);
 }
 
@@ -199,7 +199,8 @@ void EffectsWindowTest::dialog_cancelledAddsNothing()
     QCOMPARE(window().history().count(), 0);
 
     Compose("", "10");  // no letters: nothing to make, OK stays off
-    QCOMPARE(Apply("mnuEffectsMarquee", {}), QStringLiteral("Type a name in the name box first: the effects work on its letters."));
+    QCOMPARE(Apply("mnuEffectsMarquee", {}),
+             QStringLiteral("Type a name in the name box first: the effects work on its letters."));
     QCOMPARE(window().frameCount(), 0);
 }
 
@@ -213,8 +214,9 @@ void EffectsWindowTest::dialog_remembersWhatWasApplied()
     test::ModalWatcher watcher([&](QWidget* modal) {
         if (auto* dialog = qobject_cast<frmEffects*>(modal)) {
             colours = dialog->findChild<QLineEdit*>("txtColours")->text() + '/'
-                      + dialog->findChild<QLineEdit*>("txtDelay")->text();
-            QMetaObject::invokeMethod(dialog, [dialog] { dialog->reject(); }, Qt::QueuedConnection);
+                + dialog->findChild<QLineEdit*>("txtDelay")->text();
+            QMetaObject::invokeMethod(
+                dialog, [dialog] { dialog->reject(); }, Qt::QueuedConnection);
         }
     });
     window().mnuEffectsRainbowCycle_Click();
@@ -252,8 +254,8 @@ void EffectsWindowTest::dialog_playsTheFramesWithTheWindowsStepping()
         }
         QCOMPARE(shown, (QStringList{"A", "Ab", "Abc", "A"}));
         // A change of a setting starts the preview again from the first frame.
-        dialog.findChild<QComboBox*>("cboEffect")->setCurrentIndex(
-            dialog.findChild<QComboBox*>("cboEffect")->findText("Blink"));
+        dialog.findChild<QComboBox*>("cboEffect")
+            ->setCurrentIndex(dialog.findChild<QComboBox*>("cboEffect")->findText("Blink"));
         dialog.previewTimer_Timer();
         QCOMPARE(test::DigitRuns(preview->colouredText()), QStringLiteral("1Abc"));
     }

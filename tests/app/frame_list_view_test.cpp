@@ -20,10 +20,7 @@ AnimationFrame Frame(const QString& text)
     return {WriteNameDocument(shown->text, shown->currentColour), ToWindows1252(text.section('/', 1))};
 }
 
-QString Coded(const ColouredText& name)
-{
-    return ToQString(CodedNameFromRtf(WriteNameDocument(name)).codedName);
-}
+QString Coded(const ColouredText& name) { return ToQString(CodedNameFromRtf(WriteNameDocument(name)).codedName); }
 
 int HighlightedRow(const QListWidget& delays)
 {
@@ -88,12 +85,11 @@ void FrameListViewTest::staysInStep_data()
     QTest::newRow("append two") << QStringList{"append ^1ab^2cd/10", "append ^4x/25"} << "^1ab^2cd/10|^4x/25";
     QTest::newRow("append an empty name and delay") << QStringList{"append /"} << "^8/";  // black, as typed
     QTest::newRow("replace the middle line")
-        << QStringList{"append ^1a/1", "append ^2b/2", "append ^3c/3", "replace 1 ^5xyz/9"}
-        << "^1a/1|^5xyz/9|^3c/3";
+        << QStringList{"append ^1a/1", "append ^2b/2", "append ^3c/3", "replace 1 ^5xyz/9"} << "^1a/1|^5xyz/9|^3c/3";
     QTest::newRow("replace with an empty name")
         << QStringList{"append ^1a/1", "append ^2b/2", "replace 0 /"} << "^8/|^2b/2";
-    QTest::newRow("replace the last line") << QStringList{"append ^1a/1", "append ^2b/2", "replace 1 ^7w/0"}
-                                           << "^1a/1|^7w/0";
+    QTest::newRow("replace the last line")
+        << QStringList{"append ^1a/1", "append ^2b/2", "replace 1 ^7w/0"} << "^1a/1|^7w/0";
     QTest::newRow("remove the first") << QStringList{"append ^1a/1", "append ^2b/2", "append ^3c/3", "remove 0"}
                                       << "^2b/2|^3c/3";
     QTest::newRow("remove the middle") << QStringList{"append ^1a/1", "append ^2b/2", "append ^3c/3", "remove 1"}
@@ -107,8 +103,7 @@ void FrameListViewTest::staysInStep_data()
         << QStringList{"append ^1a^2b/1", "append ^4c^5d/2", "insert 1 ^6e^7f/3"} << "^1a^2b/1|^6e^7f/3|^4c^5d/2";
     QTest::newRow("insert after the last") << QStringList{"append ^1a/1", "insert 1 ^2b/2"} << "^1a/1|^2b/2";
     QTest::newRow("insert into an empty list") << QStringList{"insert 0 ^2b/2"} << "^2b/2";
-    QTest::newRow("insert an empty name before a line")
-        << QStringList{"append ^1a/1", "insert 0 /"} << "^8/|^1a/1";
+    QTest::newRow("insert an empty name before a line") << QStringList{"append ^1a/1", "insert 0 /"} << "^8/|^1a/1";
     QTest::newRow("a note moves down with its frame")
         << QStringList{"append ^1a;b/1", "insert 0 ^2ok/2"} << "^2ok/2|^1a;b/1";
     QTest::newRow("clear, then append") << QStringList{"append ^1a/1", "append ^2b/2", "clear", "append ^3c/3"}
@@ -118,9 +113,9 @@ void FrameListViewTest::staysInStep_data()
                        "remove 2"}
         << "^1ok/1|^1ab/2";
     QTest::newRow("every change drops the highlight")
-        << QStringList{"append ^1a/1", "append ^2b/2", "highlight 1", "append ^3c/3", "highlight 2",
-                       "replace 0 ^4d/4", "highlight 0", "remove 1", "highlight 1", "insert 0 ^5e/5", "highlight 1",
-                       "clear"}
+        << QStringList{"append ^1a/1", "append ^2b/2",    "highlight 1", "append ^3c/3",
+                       "highlight 2",  "replace 0 ^4d/4", "highlight 0", "remove 1",
+                       "highlight 1",  "insert 0 ^5e/5",  "highlight 1", "clear"}
         << "";
 }
 

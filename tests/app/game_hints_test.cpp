@@ -46,8 +46,10 @@ void GameHintsTest::nameBoxHintComesAndGoes_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("hint");  // a part of the status text
-    QTest::newRow("semicolon") << "ab;cd" << "run as a command";
-    QTest::newRow("backslash") << "a\\b" << "refuses";
+    QTest::newRow("semicolon") << "ab;cd"
+                               << "run as a command";
+    QTest::newRow("backslash") << "a\\b"
+                               << "refuses";
     QTest::newRow("forty characters") << QString(40, 'x') << "35 characters";
     QTest::newRow("accented letter") << QStringLiteral("J\u00F6rg") << "removes letters";
 }
@@ -145,11 +147,13 @@ void GameHintsTest::elideAtWord_data()
     QTest::addColumn<QString>("shown");
     const QString hint = QStringLiteral("The game removes black (^8): those letters take the colour before");
     QTest::newRow("fits whole") << hint << hint << 0 << hint;
-    QTest::newRow("one pixel short") << hint << hint << -1 << QStringLiteral("The game removes black (^8): those letters take the colour\u2026");
+    QTest::newRow("one pixel short") << hint << hint << -1
+                                     << QStringLiteral(
+                                            "The game removes black (^8): those letters take the colour\u2026");
     QTest::newRow("after a word") << hint << QStringLiteral("The game removes\u2026") << 0
                                   << QStringLiteral("The game removes\u2026");
-    QTest::newRow("a pixel less: a word less") << hint << QStringLiteral("The game removes\u2026") << -1
-                                               << QStringLiteral("The game\u2026");
+    QTest::newRow("a pixel less: a word less")
+        << hint << QStringLiteral("The game removes\u2026") << -1 << QStringLiteral("The game\u2026");
     QTest::newRow("no colon before the cut") << hint << QStringLiteral("The game removes black (^8)\u2026") << 2
                                              << QStringLiteral("The game removes black (^8)\u2026");
     QTest::newRow("first word too long") << QStringLiteral("Unbreakable words") << QStringLiteral("Unbr\u2026") << 0
@@ -227,7 +231,8 @@ void GameHintsTest::scriptsAreWrittenAsBefore()
                                  "// Coding:   Tavrimo Devs  --> devs@tavrimo.example\r\n"
                                  "// Graphics: Tavrimo Art   --> art@tavrimo.example\r\n"
                                  "set name ^1a\\b\r\nwait 10\r\n"
-                                 "set name ^8" + std::string(40, 'x') + "\r\nwait 0\r\n";
+                                 "set name ^8"
+        + std::string(40, 'x') + "\r\nwait 0\r\n";
     QCOMPARE(test::ReadBytes(script), expected);
     QCOMPARE(watcher.messages, QStringList());
 }

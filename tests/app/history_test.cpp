@@ -51,14 +51,8 @@ class HistoryTest : public QObject {
 
 private slots:
     void initTestCase() { test::IsolateSettings(settingsDir_); }
-    void init()
-    {
-        QVERIFY(shown_.open());
-    }
-    void cleanup()
-    {
-        shown_.close();
-    }
+    void init() { QVERIFY(shown_.open()); }
+    void cleanup() { shown_.close(); }
 
     void undoRedo_walkBackAndForth_data();
     void undoRedo_walkBackAndForth();
@@ -80,8 +74,8 @@ void HistoryTest::undoRedo_walkBackAndForth_data()
     QTest::addColumn<QStringList>("changes");  // the changes recorded, first to last
 
     QTest::newRow("every kind of change")
-        << QStringList{"add a/1", "add b/2", "add c/3", "pick 1", "change x/9", "pick 0", "remove",
-                       "pick 1",  "up",      "down",    "dup",    "new"}
+        << QStringList{"add a/1", "add b/2", "add c/3", "pick 1", "change x/9", "pick 0",
+                       "remove",  "pick 1",  "up",      "down",   "dup",        "new"}
         << QStringList{"Add", "Add", "Add", "Change", "Remove", "Move Up", "Move Down", "Duplicate", "New"};
     QTest::newRow("picking and moving past the ends record nothing")
         << QStringList{"add a/1", "add b/2", "pick 0", "up", "down", "down", "pick 1", "pick 1"}
@@ -89,8 +83,8 @@ void HistoryTest::undoRedo_walkBackAndForth_data()
     QTest::newRow("change and remove with nothing picked record nothing")
         << QStringList{"add a/1", "change b/2", "remove", "pick 0", "change c/3", "change d/4"}
         << QStringList{"Add", "Change"};
-    QTest::newRow("new of an empty list records nothing") << QStringList{"new", "add a/1", "new", "new"}
-                                                          << QStringList{"Add", "New"};
+    QTest::newRow("new of an empty list records nothing")
+        << QStringList{"new", "add a/1", "new", "new"} << QStringList{"Add", "New"};
     QTest::newRow("remove in the middle comes back in its place")
         << QStringList{"add a/1", "add b/2", "add c/3", "pick 1", "remove"}
         << QStringList{"Add", "Add", "Add", "Remove"};
@@ -183,8 +177,8 @@ void HistoryTest::undo_takesBackAWholeOpenAtOnce()
     // has; Undo brings back what was there.
     test::WriteBytes(game / "gone.cfg", "set name x\r\nwait 1\r\n");
     {
-        test::ModalWatcher watcher(test::AnswerFileDialog(QString::fromStdString((game / "gone.cfg").string()),
-                                                          nullptr, [&game] { fs::remove(game / "gone.cfg"); }));
+        test::ModalWatcher watcher(test::AnswerFileDialog(QString::fromStdString((game / "gone.cfg").string()), nullptr,
+                                                          [&game] { fs::remove(game / "gone.cfg"); }));
         window().mnuFileOpen_Click();
         QCOMPARE(watcher.messages, QStringList{"Could not read file."});
     }
@@ -215,15 +209,15 @@ void HistoryTest::move_keepsTheFramePickedAndTheListsInStep_data()
 
     const QStringList three{"add a/1", "add b/2", "add c/3"};
     QTest::newRow("up once") << three + QStringList{"pick 2", "up"} << "a/1|c/3|b/2" << 2;
-    QTest::newRow("up to the top and no further") << three + QStringList{"pick 2", "up", "up", "up"}
-                                                   << "c/3|a/1|b/2" << 1;
-    QTest::newRow("down to the bottom and no further") << three + QStringList{"pick 0", "down", "down", "down"}
-                                                       << "b/2|c/3|a/1" << 3;
+    QTest::newRow("up to the top and no further")
+        << three + QStringList{"pick 2", "up", "up", "up"} << "c/3|a/1|b/2" << 1;
+    QTest::newRow("down to the bottom and no further")
+        << three + QStringList{"pick 0", "down", "down", "down"} << "b/2|c/3|a/1" << 3;
     QTest::newRow("nothing picked: nothing moves") << three + QStringList{"up", "down"} << "a/1|b/2|c/3" << 0;
-    QTest::newRow("un-picked by a second click") << three + QStringList{"pick 1", "pick 1", "down"}
-                                                 << "a/1|b/2|c/3" << 0;
-    QTest::newRow("a line without a frame") << QStringList{"add a/1", "pick 0"} + QStringList{"up", "down"}
-                                            << "a/1" << 1;
+    QTest::newRow("un-picked by a second click")
+        << three + QStringList{"pick 1", "pick 1", "down"} << "a/1|b/2|c/3" << 0;
+    QTest::newRow("a line without a frame")
+        << QStringList{"add a/1", "pick 0"} + QStringList{"up", "down"} << "a/1" << 1;
 }
 
 void HistoryTest::move_keepsTheFramePickedAndTheListsInStep()

@@ -1,17 +1,17 @@
 // The editor window: layout, settings, the frame list, name editing and the
 // preview, driven through the same handlers the controls run.
 
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QClipboard>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScrollBar>
-#include <QWheelEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QWheelEvent>
 
 #include "app/caret_blink.h"
 #include "app/window_settings.h"
@@ -71,8 +71,7 @@ private:
         int shown = 0;
         for (int row = 0; row < ui.delayList->count(); ++row) {
             const QRect item = ui.delayList->visualItemRect(ui.delayList->item(row));
-            const QRect line = ui.rtList->cursorRect(
-                QTextCursor(ui.rtList->document()->findBlockByNumber(row)));
+            const QRect line = ui.rtList->cursorRect(QTextCursor(ui.rtList->document()->findBlockByNumber(row)));
             const int itemY = ui.delayList->viewport()->mapTo(&window, item.center()).y();
             const int lineY = ui.rtList->viewport()->mapTo(&window, line.center()).y();
             const bool itemShown = delaysArea.contains(item.center());
@@ -158,16 +157,16 @@ void MainWindowTest::layout_data()
         const char* name;
         QRect twips;
     } rows[] = {
-        {"Frame2", {0, 480, 4695, 735}},        {"rtShow", {120, 720, 4455, 375}},
-        {"Frame1", {0, 1200, 4695, 4695}},      {"Label1", {120, 1440, 1215, 255}},
-        {"Label2", {3960, 1440, 615, 255}},     {"rtList", {120, 1680, 3615, 3015}},
-        {"delayList", {3960, 1680, 615, 2985}}, {"rtName", {120, 4680, 3615, 375}},
-        {"rtDelay", {3960, 4680, 615, 375}},    {"redButton", {240, 5040, 375, 255}},
-        {"greenButton", {600, 5040, 375, 255}}, {"yellowButton", {960, 5040, 375, 255}},
-        {"blueButton", {1320, 5040, 375, 255}}, {"ltBlueButton", {1680, 5040, 375, 255}},
-        {"pinkButton", {2040, 5040, 375, 255}}, {"whiteButton", {2400, 5040, 375, 255}},
-        {"blackButton", {2760, 5040, 375, 255}}, {"redOrigButton", {3120, 5040, 375, 255}},
-        {"addButton", {120, 5400, 1215, 375}},  {"changeButton", {1320, 5400, 1215, 375}},
+        {"Frame2", {0, 480, 4695, 735}},           {"rtShow", {120, 720, 4455, 375}},
+        {"Frame1", {0, 1200, 4695, 4695}},         {"Label1", {120, 1440, 1215, 255}},
+        {"Label2", {3960, 1440, 615, 255}},        {"rtList", {120, 1680, 3615, 3015}},
+        {"delayList", {3960, 1680, 615, 2985}},    {"rtName", {120, 4680, 3615, 375}},
+        {"rtDelay", {3960, 4680, 615, 375}},       {"redButton", {240, 5040, 375, 255}},
+        {"greenButton", {600, 5040, 375, 255}},    {"yellowButton", {960, 5040, 375, 255}},
+        {"blueButton", {1320, 5040, 375, 255}},    {"ltBlueButton", {1680, 5040, 375, 255}},
+        {"pinkButton", {2040, 5040, 375, 255}},    {"whiteButton", {2400, 5040, 375, 255}},
+        {"blackButton", {2760, 5040, 375, 255}},   {"redOrigButton", {3120, 5040, 375, 255}},
+        {"addButton", {120, 5400, 1215, 375}},     {"changeButton", {1320, 5400, 1215, 375}},
         {"removeButton", {2520, 5400, 1215, 375}}, {"Frame3", {0, 6000, 4695, 615}},
         {"activationKey", {120, 6240, 4455, 285}}, {"Picture1", {0, 6720, 4695, 1215}},
     };
@@ -191,8 +190,10 @@ void MainWindowTest::frameCaptionsOnTheFrameLine_data()
 {
     QTest::addColumn<QString>("frame");
     QTest::addColumn<QString>("inside");
-    QTest::newRow("Preview") << "Frame2" << "rtShow";
-    QTest::newRow("Activation Key") << "Frame3" << "activationKey";
+    QTest::newRow("Preview") << "Frame2"
+                             << "rtShow";
+    QTest::newRow("Activation Key") << "Frame3"
+                                    << "activationKey";
 }
 
 // Drawn offscreen: the frame's top line runs through the caption's letters,
@@ -241,7 +242,11 @@ void MainWindowTest::frameCaptionsOnTheFrameLine()
     const QRect within = control->geometry().translated(-box->pos());
     QVERIFY2(within.top() > topLine + 1 && within.bottom() < bottomLine - 1,
              qPrintable(QStringLiteral("%1 spans %2..%3 between lines at %4 and %5")
-                            .arg(inside).arg(within.top()).arg(within.bottom()).arg(topLine).arg(bottomLine)));
+                            .arg(inside)
+                            .arg(within.top())
+                            .arg(within.bottom())
+                            .arg(topLine)
+                            .arg(bottomLine)));
 }
 
 // 8.25 points, which the name documents record as \fs17; the face itself is
@@ -250,9 +255,8 @@ void MainWindowTest::textFont()
 {
     frmMain window;
     const test::Controls ui(window);
-    const QList<QWidget*> texts{ui.rtShow,   ui.rtList,    ui.delayList,     ui.rtName,  ui.rtDelay,
-                                ui.Label1,   ui.Label2,    ui.activationKey, ui.Frame3,  ui.addButton,
-                                ui.tbToolBar, ui.sbStatusBar};
+    const QList<QWidget*> texts{ui.rtShow, ui.rtList,        ui.delayList, ui.rtName,    ui.rtDelay,   ui.Label1,
+                                ui.Label2, ui.activationKey, ui.Frame3,    ui.addButton, ui.tbToolBar, ui.sbStatusBar};
     for (QWidget* text : texts) {
         QCOMPARE(text->font().pointSizeF(), 8.25);
 #ifdef Q_OS_WIN
@@ -313,11 +317,10 @@ void MainWindowTest::colourButtonTooltips_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("tooltip");  // the help's names for the colours
-    const char* rows[][2] = {{"redButton", "Red (^1)"},          {"greenButton", "Green (^2)"},
-                             {"yellowButton", "Yellow (^3)"},    {"blueButton", "Blue (^4)"},
-                             {"ltBlueButton", "Light blue (^5)"}, {"pinkButton", "Pink (^6)"},
-                             {"whiteButton", "White (^7)"},      {"blackButton", "Black (^8)"},
-                             {"redOrigButton", "Dark red (^9)"}};
+    const char* rows[][2]
+        = {{"redButton", "Red (^1)"},     {"greenButton", "Green (^2)"},       {"yellowButton", "Yellow (^3)"},
+           {"blueButton", "Blue (^4)"},   {"ltBlueButton", "Light blue (^5)"}, {"pinkButton", "Pink (^6)"},
+           {"whiteButton", "White (^7)"}, {"blackButton", "Black (^8)"},       {"redOrigButton", "Dark red (^9)"}};
     for (const auto& row : rows)
         QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromLatin1(row[1]);
 }
@@ -351,11 +354,10 @@ void MainWindowTest::tabOrder()
 {
     frmMain window;
     const test::Controls ui(window);
-    const QList<QWidget*> expected{ui.rtName,       ui.rtDelay,       ui.addButton,     ui.delayList,
-                                   ui.removeButton, ui.redButton,     ui.ltBlueButton,  ui.blueButton,
-                                   ui.yellowButton, ui.greenButton,   ui.redOrigButton, ui.blackButton,
-                                   ui.whiteButton,  ui.pinkButton,    ui.rtList,        ui.rtShow,
-                                   ui.activationKey, ui.changeButton};
+    const QList<QWidget*> expected{ui.rtName,        ui.rtDelay,       ui.addButton,   ui.delayList,    ui.removeButton,
+                                   ui.redButton,     ui.ltBlueButton,  ui.blueButton,  ui.yellowButton, ui.greenButton,
+                                   ui.redOrigButton, ui.blackButton,   ui.whiteButton, ui.pinkButton,   ui.rtList,
+                                   ui.rtShow,        ui.activationKey, ui.changeButton};
     QList<QWidget*> chain;
     QWidget* widget = ui.rtName;
     do {
@@ -414,7 +416,8 @@ void MainWindowTest::settings_roundTrip()
     const QRegularExpression decimal(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
     for (const char* key : {"Settings/MainLeft", "Settings/MainTop", "Settings/MainWidth", "Settings/MainHeight"})
         QVERIFY2(decimal.match(settings.value(key).toString()).hasMatch(), qPrintable(settings.value(key).toString()));
-    QCOMPARE(settings.value("Settings/MainWidth").toString().toFloat(), static_cast<float>(PixelsToTwips(placed.width())));
+    QCOMPARE(settings.value("Settings/MainWidth").toString().toFloat(),
+             static_cast<float>(PixelsToTwips(placed.width())));
     frmMain again;
     again.Form_Load();
     QCOMPARE(again.frameGeometry(), placed);
@@ -505,26 +508,25 @@ void MainWindowTest::frameList_sequences_data()
         << QStringList{"add ab/1", "pick 0", "pick 0", "pick 0"} << "ab/1" << 1 << true << 0;
     QTest::newRow("click below the last line picks the last frame")
         << QStringList{"add ab/1", "add cd/2", "add ef/3", "end"} << "ab/1|cd/2|ef/3" << 3 << true << 2;
-    QTest::newRow("double-click un-picks") << QStringList{"add ab/1", "add cd/2", "dbl 0"} << "ab/1|cd/2" << 0
-                                           << false << -1;
+    QTest::newRow("double-click un-picks")
+        << QStringList{"add ab/1", "add cd/2", "dbl 0"} << "ab/1|cd/2" << 0 << false << -1;
     QTest::newRow("change the picked frame")
-        << QStringList{"add ab/1", "add cd/2", "add ef/3", "pick 1", "change xyz/9"} << "ab/1|xyz/9|ef/3" << 0
-        << true << -1;
+        << QStringList{"add ab/1", "add cd/2", "add ef/3", "pick 1", "change xyz/9"} << "ab/1|xyz/9|ef/3" << 0 << true
+        << -1;
     QTest::newRow("change with nothing picked does nothing")
         << QStringList{"add ab/1", "pick 0", "change xy/2", "change zz/3"} << "xy/2" << 0 << true << -1;
-    QTest::newRow("remove frame 2 of 4")
-        << QStringList{"add a/1", "add b/2", "add c/3", "add d/4", "pick 1", "remove"} << "a/1|c/3|d/4" << 0 << true
-        << -1;
-    QTest::newRow("remove the last frame") << QStringList{"add a/1", "add b/2", "end", "remove"} << "a/1" << 0 << true
-                                           << -1;
+    QTest::newRow("remove frame 2 of 4") << QStringList{"add a/1", "add b/2", "add c/3", "add d/4", "pick 1", "remove"}
+                                         << "a/1|c/3|d/4" << 0 << true << -1;
+    QTest::newRow("remove the last frame")
+        << QStringList{"add a/1", "add b/2", "end", "remove"} << "a/1" << 0 << true << -1;
     QTest::newRow("remove with nothing picked does nothing")
         << QStringList{"add a/1", "pick 0", "remove", "remove"} << "" << 0 << true << -1;
-    QTest::newRow("add clears the highlight") << QStringList{"add a/1", "pick 0", "add b/2"} << "a/1|b/2" << 1 << true
-                                              << -1;
+    QTest::newRow("add clears the highlight")
+        << QStringList{"add a/1", "pick 0", "add b/2"} << "a/1|b/2" << 1 << true << -1;
     QTest::newRow("lost focus clears the highlight, keeps the pick")
         << QStringList{"add a/1", "add b/2", "pick 1", "lost"} << "a/1|b/2" << 2 << true << -1;
-    QTest::newRow("new empties everything") << QStringList{"add a/1", "add b/2", "pick 0", "new"} << "" << 0 << false
-                                            << -1;
+    QTest::newRow("new empties everything")
+        << QStringList{"add a/1", "add b/2", "pick 0", "new"} << "" << 0 << false << -1;
     QTest::newRow("after new the first click picks")
         << QStringList{"add a/1", "pick 0", "new", "add b/2", "pick 0"} << "b/2" << 1 << true << 0;
 }
@@ -571,7 +573,8 @@ void MainWindowTest::frameList_sequences()
     QCOMPARE(window.selectedFrame(), selected);
     QCOMPARE(ui.changeButton->isEnabled(), buttonsEnabled);
     QCOMPARE(ui.removeButton->isEnabled(), buttonsEnabled);
-    const int row = ui.delayList->selectedItems().isEmpty() ? -1 : ui.delayList->row(ui.delayList->selectedItems().first());
+    const int row
+        = ui.delayList->selectedItems().isEmpty() ? -1 : ui.delayList->row(ui.delayList->selectedItems().first());
     QCOMPARE(row, highlighted);
 }
 
@@ -686,8 +689,7 @@ void MainWindowTest::frameList_clickOnADelayPicksItsFrame()
     QListWidgetItem* item = ui.delayList->item(24);
     ui.delayList->scrollToItem(item);
     const auto click = [&] {
-        QTest::mouseClick(ui.delayList->viewport(), Qt::LeftButton, {},
-                          ui.delayList->visualItemRect(item).center());
+        QTest::mouseClick(ui.delayList->viewport(), Qt::LeftButton, {}, ui.delayList->visualItemRect(item).center());
     };
     click();
     QCOMPARE(window.selectedFrame(), 25);
@@ -789,7 +791,9 @@ void MainWindowTest::nameBox_keepsOutLineBreaksAndForeignCharacters()
     ui.rtName->paste();
     test::TypeText(ui.rtName, QStringLiteral("\u4E2Dz"));
     QCOMPARE(ui.rtName->Text(), QStringLiteral("ab\u20ACc\u00E9z"));
-    QCOMPARE(CodedNameFromRtf(ui.rtName->TextRTF()).codedName, std::string("^8ab\x80" "c\xE9z"));
+    QCOMPARE(CodedNameFromRtf(ui.rtName->TextRTF()).codedName,
+             std::string("^8ab\x80"
+                         "c\xE9z"));
 }
 
 void MainWindowTest::showCodedName_replacesTheNameInColour()
@@ -863,18 +867,23 @@ void MainWindowTest::preview_followsEveryChangeAtOnce_data()
     // A delay of 99999999 runs for weeks: what shows after it came at once.
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("first frame") << "add A 99999999" << "A";
-    QTest::newRow("new while a long frame shows")
-        << "add RED 500; shows RED; new; add GRN 10" << "GRN";
+    QTest::newRow("first frame") << "add A 99999999"
+                                 << "A";
+    QTest::newRow("new while a long frame shows") << "add RED 500; shows RED; new; add GRN 10"
+                                                  << "GRN";
     QTest::newRow("new and add after a halting delay")
-        << "add RED 99999999; shows RED; new; add GRN 99999999; shows GRN; new; add BLU 10" << "BLU";
-    QTest::newRow("remove the frame on show")
-        << "add A 99999999; add B 99999999; shows A; remove 1" << "B";
-    QTest::newRow("remove the last frame while it shows")
-        << "add A 1; add B 99999999; shows B; remove 2" << "A";
-    QTest::newRow("remove the only frame") << "add A 99999999; shows A; remove 1" << "";
-    QTest::newRow("change the frame on show") << "add A 99999999; add B 10; shows A; change 1 Z 10" << "Z";
-    QTest::newRow("short delays play on") << "add A 1; add B 1; add C 99999999" << "C";
+        << "add RED 99999999; shows RED; new; add GRN 99999999; shows GRN; new; add BLU 10"
+        << "BLU";
+    QTest::newRow("remove the frame on show") << "add A 99999999; add B 99999999; shows A; remove 1"
+                                              << "B";
+    QTest::newRow("remove the last frame while it shows") << "add A 1; add B 99999999; shows B; remove 2"
+                                                          << "A";
+    QTest::newRow("remove the only frame") << "add A 99999999; shows A; remove 1"
+                                           << "";
+    QTest::newRow("change the frame on show") << "add A 99999999; add B 10; shows A; change 1 Z 10"
+                                              << "Z";
+    QTest::newRow("short delays play on") << "add A 1; add B 1; add C 99999999"
+                                          << "C";
 }
 
 void MainWindowTest::preview_followsEveryChangeAtOnce()

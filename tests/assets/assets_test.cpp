@@ -120,13 +120,20 @@ void AssetsTest::toolbarKeyGivesItsPicture_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("path");
-    QTest::newRow("New") << "New" << ":/assets/toolbar/new.png";
-    QTest::newRow("Open") << "Open" << ":/assets/toolbar/open.png";
-    QTest::newRow("Save") << "Save" << ":/assets/toolbar/save.png";
-    QTest::newRow("Print") << "Print" << ":/assets/toolbar/print.png";
-    QTest::newRow("Cut") << "Cut" << ":/assets/toolbar/cut.png";
-    QTest::newRow("Copy") << "Copy" << ":/assets/toolbar/copy.png";
-    QTest::newRow("Paste") << "Paste" << ":/assets/toolbar/paste.png";
+    QTest::newRow("New") << "New"
+                         << ":/assets/toolbar/new.png";
+    QTest::newRow("Open") << "Open"
+                          << ":/assets/toolbar/open.png";
+    QTest::newRow("Save") << "Save"
+                          << ":/assets/toolbar/save.png";
+    QTest::newRow("Print") << "Print"
+                           << ":/assets/toolbar/print.png";
+    QTest::newRow("Cut") << "Cut"
+                         << ":/assets/toolbar/cut.png";
+    QTest::newRow("Copy") << "Copy"
+                          << ":/assets/toolbar/copy.png";
+    QTest::newRow("Paste") << "Paste"
+                           << ":/assets/toolbar/paste.png";
 }
 
 void AssetsTest::toolbarKeyGivesItsPicture()

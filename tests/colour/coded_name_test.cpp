@@ -65,14 +65,13 @@ INSTANTIATE_TEST_SUITE_P(
         DocumentCase{"example", WriteNameDocument(Coloured({{"ab", kRed}, {"cd", kGreen}})), "^1ab^2cd"},
         DocumentCase{"blackName", WriteNameDocument(Coloured({{"Player", kBlack}})), "^8Player"},
         DocumentCase{"emptyBlackName", WriteNameDocument({}, kBlack), "^8"},
-        DocumentCase{"tableOrderDoesNotMatter",
-                     Document(std::string(kGreenEntry) + std::string(kRedEntry),
-                              "\\cf2\\lang1033\\f0\\fs17 ab\\cf1 cd"),
-                     "^1ab^2cd"},
+        DocumentCase{
+            "tableOrderDoesNotMatter",
+            Document(std::string(kGreenEntry) + std::string(kRedEntry), "\\cf2\\lang1033\\f0\\fs17 ab\\cf1 cd"),
+            "^1ab^2cd"},
         DocumentCase{"repeatedColourGetsItsCodeEachRun",
                      WriteNameDocument(Coloured({{"a", kRed}, {"b", kGreen}, {"c", kRed}})), "^1a^2b^1c"},
-        DocumentCase{"everyRunGetsItsCode",
-                     Document(kRedEntry, "\\cf1\\lang1033\\f0\\fs17 ab\\cf1 cd"), "^1ab^1cd"},
+        DocumentCase{"everyRunGetsItsCode", Document(kRedEntry, "\\cf1\\lang1033\\f0\\fs17 ab\\cf1 cd"), "^1ab^1cd"},
         DocumentCase{"colourOutsideThePaletteGetsNoCode",
                      WriteNameDocument(Coloured({{"ab", RgbColour(128, 0, 0)}, {"cd", kBlack}})), "ab^8cd"},
         DocumentCase{"automaticColourGetsNoCode", Document(kRedEntry, "\\cf1\\lang1033\\f0\\fs17 ab\\cf0 cd"),
@@ -85,8 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         DocumentCase{"controlWordsInARunStay", Document(kRedEntry, "\\cf1\\lang1033\\f0\\fs17 ab\\par cd"),
                      "^1ab\\par cd"},
         DocumentCase{"entryNumbersOfTwoDigits", PaletteColourAtEntryTen(), "^1abcd"},
-        DocumentCase{"escapesAreUndone", WriteNameDocument(Coloured({{"a\\b{c}\xE9", kRed}})),
-                     "^1a\\b{c}\xE9"},
+        DocumentCase{"escapesAreUndone", WriteNameDocument(Coloured({{"a\\b{c}\xE9", kRed}})), "^1a\\b{c}\xE9"},
         DocumentCase{"trailingBlanksAreKept", WriteNameDocument(Coloured({{"ab  ", kRed}})), "^1ab  "}),
     [](const auto& info) { return std::string(info.param.label); });
 
@@ -157,9 +155,15 @@ INSTANTIATE_TEST_SUITE_P(Names, CodedNameRoundTripTest,
                                            Coloured({{"back\\slash", test::kBlue}}),
                                            Coloured({{"{braces}", kRed}, {"}{", kBlack}}),
                                            Coloured({{"J\xF6rg \xC9l\xE8ve", kGreen}, {"\x80", kRed}}),
-                                           Coloured({{"a", 0x0000FF}, {"b", 0x00FF00}, {"c", 0x00FFFF},
-                                                     {"d", 0xFF0000}, {"e", 0xC0C000}, {"f", 0x8080FF},
-                                                     {"g", 0xFFFFFF}, {"h", 0x000000}, {"i", 0x0000C0}})));
+                                           Coloured({{"a", 0x0000FF},
+                                                     {"b", 0x00FF00},
+                                                     {"c", 0x00FFFF},
+                                                     {"d", 0xFF0000},
+                                                     {"e", 0xC0C000},
+                                                     {"f", 0x8080FF},
+                                                     {"g", 0xFFFFFF},
+                                                     {"h", 0x000000},
+                                                     {"i", 0x0000C0}})));
 
 }  // namespace
 }  // namespace tavrimo

@@ -38,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SplitWords, wordsGapsAndTail)
 {
-    const Words words = SplitWords("  set\tname  \"a  b\"c/*x*/d\xE9" "e // f");
+    const Words words = SplitWords("  set\tname  \"a  b\"c/*x*/d\xE9"
+                                   "e // f");
     std::vector<std::string> texts;
     std::vector<std::string_view> gaps;
     for (const Word& word : words.words) {

@@ -35,10 +35,10 @@ TEST(GameDrawnName, followsTheGamesTableOfEight)
     } cases[] = {
         {"Bob", "w:Bob"},
         {"^1Red^7White", "r:Red w:White"},
-        {"^5a^6b^9c", "c:a m:b r:c"},          // light blue, pink and dark red as the game draws them
+        {"^5a^6b^9c", "c:a m:b r:c"},  // light blue, pink and dark red as the game draws them
         {"^1a^2b^3c^4d^7e", "r:a g:b y:c b:d w:e"},
-        {"^ia^Bb", "r:a g:b"},                 // letters are codes too: ('i' - '0') & 7 is 1
-        {"a^!b^", "w:a^!b^"},                  // a caret before anything else, or last, is drawn
+        {"^ia^Bb", "r:a g:b"},  // letters are codes too: ('i' - '0') & 7 is 1
+        {"a^!b^", "w:a^!b^"},   // a caret before anything else, or last, is drawn
         {"^1^2x", "g:x"},
         {"^1", ""},
         {"", ""},

@@ -80,8 +80,7 @@ TEST_P(ObservedNameTest, scriptLineKeepsWhatTheGameKept)
     EXPECT_EQ(report.keptName, row.keptByScript) << "line " << row.line;
     // The table lists the set name command only when it merely printed.
     ASSERT_FALSE(report.commands.empty()) << "line " << row.line;
-    std::vector<std::string> others(report.commands.begin() + (report.keptName.empty() ? 0 : 1),
-                                    report.commands.end());
+    std::vector<std::string> others(report.commands.begin() + (report.keptName.empty() ? 0 : 1), report.commands.end());
     EXPECT_EQ(others, row.commands) << "line " << row.line;
     // Every change has its hint.
     if (report.keptName != row.name) {
@@ -149,28 +148,34 @@ INSTANTIATE_TEST_SUITE_P(
                  {H::Refused, H::QuotesRemoved},
                  {"set name a\";\"b"}},
         LineCase{"lineCommentHidesASemicolon", "^1a//b;c", "^1a", {H::Comment}, {"set name ^1a//b;c"}},
-        LineCase{"blockCommentEndsTheCommand", "a/*b*/;c", "a", {H::EndsCommand, H::Comment},
-                 {"set name a/*b*", "c"}},
+        LineCase{"blockCommentEndsTheCommand", "a/*b*/;c", "a", {H::EndsCommand, H::Comment}, {"set name a/*b*", "c"}},
         LineCase{"slashStarSlashClosesItself", "a/*/b", "a", {H::EndsCommand, H::Comment}, {"set name a/*", "b"}},
-        LineCase{"openBlockCommentHidesTheLinesAfter", "a/*b", "a", {H::HidesRest, H::Comment},
-                 {"set name a/*b\r\n"}},
+        LineCase{"openBlockCommentHidesTheLinesAfter", "a/*b", "a", {H::HidesRest, H::Comment}, {"set name a/*b\r\n"}},
         LineCase{"lineBreakEndsTheCommand", "a\rb", "a", {H::EndsCommand}, {"set name a", "b"}},
         LineCase{"endedWithNothingAfter", "a;", "a", {H::EndsCommand}, {"set name a"}},
         LineCase{"endedWithOnlyACommentAfter", "^1a\n//x;y", "^1a", {H::EndsCommand}, {"set name ^1a"}},
         LineCase{"zeroByteEndsTheScript", std::string("a\0;b", 4), "a", {H::HidesRest}, {"set name a"}},
         // Words: separators, quotes, joining.
         LineCase{"tabJoinsWithABlank", "^1a\tb", "^1a b", {H::WordsJoined}, {"set name ^1a\tb"}},
-        LineCase{"controlByteJoinsWithABlank", "^1a\x01" "b", "^1a b", {H::WordsJoined}, {"set name ^1a\x01" "b"}},
+        LineCase{"controlByteJoinsWithABlank",
+                 "^1a\x01"
+                 "b",
+                 "^1a b",
+                 {H::WordsJoined},
+                 {"set name ^1a\x01"
+                  "b"}},
         LineCase{"deleteIsALetter", "^1a\x7F", "^1a\x7F", {}, {"set name ^1a\x7F"}},
         LineCase{"quotesKeepBlanks", "\"^1a  b\"", "^1a  b", {H::QuotesRemoved}, {"set name \"^1a  b\""}},
         LineCase{"wordAfterQuotesGetsABlank", "\"^1a\"b", "^1a b", {H::QuotesRemoved}, {"set name \"^1a\"b"}},
         LineCase{"openQuoteAtTheEndAddsAnEmptyWord", "^1a\"", "^1a ", {H::QuotesRemoved}, {"set name ^1a\""}},
-        LineCase{"quotedHighByteRemoved", "\"^1caf\xE9\"", "^1caf", {H::QuotesRemoved, H::HighBytes},
+        LineCase{"quotedHighByteRemoved",
+                 "\"^1caf\xE9\"",
+                 "^1caf",
+                 {H::QuotesRemoved, H::HighBytes},
                  {"set name \"^1caf\xE9\""}},
-        LineCase{"emptyQuotesEmptyTheName", "\"\"", "UnnamedPlayer", {H::Unnamed, H::QuotesRemoved},
-                 {"set name \"\""}},
-        LineCase{"highByteBetweenBlanks", "^1a \xE9 b", "^1a b", {H::HighBytes, H::WordsJoined},
-                 {"set name ^1a \xE9 b"}},
+        LineCase{"emptyQuotesEmptyTheName", "\"\"", "UnnamedPlayer", {H::Unnamed, H::QuotesRemoved}, {"set name \"\""}},
+        LineCase{
+            "highByteBetweenBlanks", "^1a \xE9 b", "^1a b", {H::HighBytes, H::WordsJoined}, {"set name ^1a \xE9 b"}},
         LineCase{"emptyNameOnlyPrints", "", "", {H::Unchanged}, {"set name "}},
         LineCase{"commentAloneOnlyPrints", "//x", "", {H::Unchanged, H::Comment}, {"set name //x"}},
         // Later commands that set the name win.
@@ -179,26 +184,32 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"theVariableAsACommand", "a;name c d", "c d", {H::EndsCommand}, {"set name a", "name c d"}},
         LineCase{"laterPrintKeepsTheName", "a;set name", "a", {H::EndsCommand}, {"set name a", "set name"}},
         // The cleaning.
-        LineCase{"fourBlanksInQuotes", "\"a    b\"", "a   b", {H::QuotesRemoved, H::Blanks},
-                 {"set name \"a    b\""}},
+        LineCase{"fourBlanksInQuotes", "\"a    b\"", "a   b", {H::QuotesRemoved, H::Blanks}, {"set name \"a    b\""}},
         LineCase{"leadingBlankInQuotes", "\" a\"", "a", {H::QuotesRemoved, H::Blanks}, {"set name \" a\""}},
         LineCase{"backslashRefused", "^1a\\b", "UnnamedPlayer", {H::Refused}, {"set name ^1a\\b"}},
-        LineCase{"blackCodeTakesItsCaretBack", "^^8ab", "^ab", {H::BlackRemoved, H::LetterCodes},
-                 {"set name ^^8ab"}},
+        LineCase{"blackCodeTakesItsCaretBack", "^^8ab", "^ab", {H::BlackRemoved, H::LetterCodes}, {"set name ^^8ab"}},
         LineCase{"blackCodesInARow", "^^8x", "UnnamedPlayer", {H::Unnamed, H::BlackRemoved}, {"set name ^^8x"}},
         LineCase{"letterCodeColours", "^Ax", "^Ax", {H::LetterCodes}, {"set name ^Ax"}},
         LineCase{"gameColours", "^5a^6b^9c", "^5a^6b^9c", {H::GameColours}, {"set name ^5a^6b^9c"}},
         LineCase{"paletteColours", "^1a^2b^3c^4d^7e", "^1a^2b^3c^4d^7e", {}, {"set name ^1a^2b^3c^4d^7e"}},
         // Limits.
-        LineCase{"255BytesDoNotCrash", "^1" + std::string(253, 'a'), "^1" + std::string(33, 'a'), {H::Cut},
+        LineCase{"255BytesDoNotCrash",
+                 "^1" + std::string(253, 'a'),
+                 "^1" + std::string(33, 'a'),
+                 {H::Cut},
                  {"set name ^1" + std::string(253, 'a')}},
-        LineCase{"256BytesCrash", "^1" + k254, "^1" + std::string(33, 'a'), {H::Crashes, H::Cut},
-                 {"set name ^1" + k254}},
-        LineCase{"joinedValueCounts", std::string(200, 'a') + std::string(100, ' ') + "b",
-                 std::string(35, 'a'), {H::Cut, H::WordsJoined},
+        LineCase{
+            "256BytesCrash", "^1" + k254, "^1" + std::string(33, 'a'), {H::Crashes, H::Cut}, {"set name ^1" + k254}},
+        LineCase{"joinedValueCounts",
+                 std::string(200, 'a') + std::string(100, ' ') + "b",
+                 std::string(35, 'a'),
+                 {H::Cut, H::WordsJoined},
                  {"set name " + std::string(200, 'a') + std::string(100, ' ') + "b"}},
         // 1023 bytes a command: the next byte is lost, the rest runs.
-        LineCase{"longLineRunsItsRest", k1100, std::string(35, 'a'), {H::Crashes, H::EndsCommand, H::Cut},
+        LineCase{"longLineRunsItsRest",
+                 k1100,
+                 std::string(35, 'a'),
+                 {H::Crashes, H::EndsCommand, H::Cut},
                  {"set name " + std::string(1014, 'a'), std::string(85, 'a')}}),
     [](const auto& info) { return std::string(info.param.label); });
 
@@ -226,8 +237,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{"plain36BytesIsCut", std::string(36, 'a'), std::string(35, 'a'), {H::Cut}},
                       ValueCase{"semicolonRefused", "a;b", "UnnamedPlayer", {H::Refused}},
                       ValueCase{"quoteRefused", "a\"b", "UnnamedPlayer", {H::Refused}},
-                      ValueCase{"highBytesRemovedBeforeTheCut", std::string(3, '\xE9') + std::string(35, 'a'),
-                                std::string(35, 'a'), {H::HighBytes}},
+                      ValueCase{"highBytesRemovedBeforeTheCut",
+                                std::string(3, '\xE9') + std::string(35, 'a'),
+                                std::string(35, 'a'),
+                                {H::HighBytes}},
                       ValueCase{"codeResetsTheBlanks", "a   ^1   b", "a   ^1   b", {}},
                       ValueCase{"fourthBlankDropped", "a    b", "a   b", {H::Blanks}},
                       ValueCase{"blanksAlone", "   ", "UnnamedPlayer", {H::Unnamed, H::Blanks}},
@@ -247,9 +260,9 @@ TEST(HintSentences, everyHintHasOneAndTheCommandsAreNamed)
     EXPECT_TRUE(sentences[0].ends_with(" It would also run: \"say hi\", \"kill\".")) << sentences[0];
 
     const GameNameReport report = CheckGameName("^1\xE9^8");
-    EXPECT_EQ(HintSentences(report), (std::vector<std::string>{std::string(HintSentence(H::Unnamed)),
-                                                               std::string(HintSentence(H::HighBytes)),
-                                                               std::string(HintSentence(H::BlackRemoved))}));
+    EXPECT_EQ(HintSentences(report),
+              (std::vector<std::string>{std::string(HintSentence(H::Unnamed)), std::string(HintSentence(H::HighBytes)),
+                                        std::string(HintSentence(H::BlackRemoved))}));
 }
 
 }  // namespace

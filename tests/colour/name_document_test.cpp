@@ -10,11 +10,11 @@ using test::Coloured;
 using test::kGreen;
 using test::kRed;
 
-constexpr std::string_view kExample =
-    "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 MS Sans Serif;}}\r\n"
-    "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green255\\blue0;}\r\n"
-    "\\viewkind4\\uc1\\pard\\cf1\\lang1033\\f0\\fs17 ab\\cf2 cd\r\n"
-    "\\par }\r\n";
+constexpr std::string_view kExample
+    = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 MS Sans Serif;}}\r\n"
+      "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green255\\blue0;}\r\n"
+      "\\viewkind4\\uc1\\pard\\cf1\\lang1033\\f0\\fs17 ab\\cf2 cd\r\n"
+      "\\par }\r\n";
 
 TEST(NameDocumentWriter, writesTheExampleByteForByte)
 {
@@ -55,18 +55,17 @@ TEST_P(NameDocumentBodyTest, writesTableAndRuns)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NameDocumentBodyTest,
-    ::testing::Values(
-        WrittenBody{"colourUsedTwiceHasOneEntry", Coloured({{"a", kRed}, {"b", kGreen}, {"c", kRed}}),
-                    "\\red255\\green0\\blue0;\\red0\\green255\\blue0;",
-                    "\\cf1\\lang1033\\f0\\fs17 a\\cf2 b\\cf1 c"},
-        WrittenBody{"escapesWhatRtfEscapes", Coloured({{"a\\b{c}", kRed}}), "\\red255\\green0\\blue0;",
-                    "\\cf1\\lang1033\\f0\\fs17 a\\\\b\\{c\\}"},
-        WrittenBody{"highBytesAsHex", Coloured({{"\xE9\x80", kBlack}}), "\\red0\\green0\\blue0;",
-                    "\\cf1\\lang1033\\f0\\fs17 \\'e9\\'80"},
-        WrittenBody{"colourOutsideThePalette", Coloured({{"x", RgbColour(128, 0, 0)}}),
-                    "\\red128\\green0\\blue0;", "\\cf1\\lang1033\\f0\\fs17 x"},
-        WrittenBody{"automaticColourIsEntryZero", Coloured({{"x", kAutomaticColour}, {"y", kRed}}),
-                    "\\red255\\green0\\blue0;", "\\cf0\\lang1033\\f0\\fs17 x\\cf1 y"}),
+    ::testing::Values(WrittenBody{"colourUsedTwiceHasOneEntry", Coloured({{"a", kRed}, {"b", kGreen}, {"c", kRed}}),
+                                  "\\red255\\green0\\blue0;\\red0\\green255\\blue0;",
+                                  "\\cf1\\lang1033\\f0\\fs17 a\\cf2 b\\cf1 c"},
+                      WrittenBody{"escapesWhatRtfEscapes", Coloured({{"a\\b{c}", kRed}}), "\\red255\\green0\\blue0;",
+                                  "\\cf1\\lang1033\\f0\\fs17 a\\\\b\\{c\\}"},
+                      WrittenBody{"highBytesAsHex", Coloured({{"\xE9\x80", kBlack}}), "\\red0\\green0\\blue0;",
+                                  "\\cf1\\lang1033\\f0\\fs17 \\'e9\\'80"},
+                      WrittenBody{"colourOutsideThePalette", Coloured({{"x", RgbColour(128, 0, 0)}}),
+                                  "\\red128\\green0\\blue0;", "\\cf1\\lang1033\\f0\\fs17 x"},
+                      WrittenBody{"automaticColourIsEntryZero", Coloured({{"x", kAutomaticColour}, {"y", kRed}}),
+                                  "\\red255\\green0\\blue0;", "\\cf0\\lang1033\\f0\\fs17 x\\cf1 y"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 class NameDocumentRoundTripTest : public ::testing::TestWithParam<ColouredText> {};
@@ -110,20 +109,16 @@ TEST_P(NameDocumentForeignTest, readsRtfOfOtherShapes)
 INSTANTIATE_TEST_SUITE_P(
     Cases, NameDocumentForeignTest,
     ::testing::Values(
-        ForeignDocument{"unicodeWithFallback",
-                        "{\\rtf1{\\colortbl;\\red255\\green0\\blue0;}\\cf1 \\u8364?\\u-4064 ?x}",
+        ForeignDocument{"unicodeWithFallback", "{\\rtf1{\\colortbl;\\red255\\green0\\blue0;}\\cf1 \\u8364?\\u-4064 ?x}",
                         Coloured({{"\x80?x", kRed}})},
         ForeignDocument{"ignorableGroupsAndUnknownWords",
                         "{\\rtf1{\\*\\generator Writer 1.0;}{\\stylesheet{\\s0 Normal;}}\\ulnone\\b a\\b0 b}",
                         Coloured({{"ab", kAutomaticColour}})},
-        ForeignDocument{"plainResetsColour",
-                        "{\\rtf1{\\colortbl;\\red0\\green255\\blue0;}\\cf1 a\\plain b}",
+        ForeignDocument{"plainResetsColour", "{\\rtf1{\\colortbl;\\red0\\green255\\blue0;}\\cf1 a\\plain b}",
                         Coloured({{"a", kGreen}, {"b", kAutomaticColour}})},
-        ForeignDocument{"groupEndRestoresColour",
-                        "{\\rtf1{\\colortbl;\\red0\\green255\\blue0;}a{\\cf1 b}c}",
+        ForeignDocument{"groupEndRestoresColour", "{\\rtf1{\\colortbl;\\red0\\green255\\blue0;}a{\\cf1 b}c}",
                         Coloured({{"a", kAutomaticColour}, {"b", kGreen}, {"c", kAutomaticColour}})},
-        ForeignDocument{"switchBeyondTheTableIsAutomatic",
-                        "{\\rtf1{\\colortbl;\\red0\\green255\\blue0;}\\cf7 a}",
+        ForeignDocument{"switchBeyondTheTableIsAutomatic", "{\\rtf1{\\colortbl;\\red0\\green255\\blue0;}\\cf7 a}",
                         Coloured({{"a", kAutomaticColour}})},
         ForeignDocument{"paragraphInsideIsALineBreak",
                         "{\\rtf1{\\colortbl ;\\red255\\green0\\blue0;}\\cf1 ab\\par cd\r\n\\par }",

@@ -118,16 +118,19 @@ void AboutDialogTest::labelsShowTitleVersionAndCredits_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("black");     // false: the default text colour
+    QTest::addColumn<bool>("black");  // false: the default text colour
     QTest::addColumn<bool>("wordWrap");
 
-    QTest::newRow("title") << "lblTitle" << "Tavrimo" << true << false;
-    QTest::newRow("version") << "lblVersion" << "Version " TAVRIMO_PROJECT_VERSION << false << false;
+    QTest::newRow("title") << "lblTitle"
+                           << "Tavrimo" << true << false;
+    QTest::newRow("version") << "lblVersion"
+                             << "Version " TAVRIMO_PROJECT_VERSION << false << false;
     QTest::newRow("description")
         << "lblDescription"
         << "Tavrimo allows you to create scripts for animating your name in Return To Castle Wolfenstein." << true
         << true;
-    QTest::newRow("credits") << "lblDisclaimer" << "Coding: Tavrimo Devs. Graphics: Tavrimo Art." << true << true;
+    QTest::newRow("credits") << "lblDisclaimer"
+                             << "Coding: Tavrimo Devs. Graphics: Tavrimo Art." << true << true;
 }
 
 void AboutDialogTest::labelsShowTitleVersionAndCredits()
@@ -169,7 +172,11 @@ void AboutDialogTest::textsFitTheirPlacesInTheBoxesFont()
                                                 Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label->text());
         QVERIFY2(text.width() <= label->width() && text.height() <= label->height(),
                  qPrintable(QStringLiteral("%1 needs %2x%3 in %4x%5")
-                                .arg(name).arg(text.width()).arg(text.height()).arg(label->width()).arg(label->height())));
+                                .arg(name)
+                                .arg(text.width())
+                                .arg(text.height())
+                                .arg(label->width())
+                                .arg(label->height())));
         drawn.append({QString::fromLatin1(name), text.translated(label->pos())});
     }
     const auto* logo = dialog.findChild<QLabel*>("picIcon");
@@ -288,7 +295,10 @@ void AboutDialogTest::execIsModalOverItsOwnerAndReturnsWhenClosed()
     const QPoint ownerCentre = owner.geometry().center();
     QVERIFY2((centre - ownerCentre).manhattanLength() <= 4,
              qPrintable(QStringLiteral("dialog centre %1,%2, owner centre %3,%4")
-                            .arg(centre.x()).arg(centre.y()).arg(ownerCentre.x()).arg(ownerCentre.y())));
+                            .arg(centre.x())
+                            .arg(centre.y())
+                            .arg(ownerCentre.x())
+                            .arg(ownerCentre.y())));
 }
 
 void AboutDialogTest::sysInfoFollowsTheRegistry_data()
@@ -300,22 +310,38 @@ void AboutDialogTest::sysInfoFollowsTheRegistry_data()
     QTest::addColumn<QString>("expectedStart");  // empty: nothing started; <dir> is location 2's folder
     QTest::addColumn<bool>("expectMessage");
 
-    QTest::newRow("location 1") << "text" << "/usr/bin/hardinfo" << "none" << true << "/usr/bin/hardinfo" << false;
+    QTest::newRow("location 1") << "text"
+                                << "/usr/bin/hardinfo"
+                                << "none" << true << "/usr/bin/hardinfo" << false;
     QTest::newRow("location 1 used as it is, even naming no file")
-        << "text" << "/nonexistent/MSINFO32.EXE" << "with-program" << false << "/nonexistent/MSINFO32.EXE" << true;
-    QTest::newRow("location 1 with arguments, passed unchanged")
-        << "text" << "info.exe /report" << "none" << true << "info.exe /report" << false;
-    QTest::newRow("location 2 holds the program")
-        << "none" << "" << "with-program" << true << "<dir>/MSINFO32.EXE" << false;
+        << "text"
+        << "/nonexistent/MSINFO32.EXE"
+        << "with-program" << false << "/nonexistent/MSINFO32.EXE" << true;
+    QTest::newRow("location 1 with arguments, passed unchanged") << "text"
+                                                                 << "info.exe /report"
+                                                                 << "none" << true << "info.exe /report" << false;
+    QTest::newRow("location 2 holds the program") << "none"
+                                                  << ""
+                                                  << "with-program" << true << "<dir>/MSINFO32.EXE" << false;
     QTest::newRow("location 1 key without the value falls to location 2")
-        << "key-only" << "" << "with-program" << true << "<dir>/MSINFO32.EXE" << false;
-    QTest::newRow("location 2 without the program") << "none" << "" << "without-program" << true << "" << true;
-    QTest::newRow("location 1 of another type: found, but no path")
-        << "binary" << "" << "with-program" << true << "" << true;
-    QTest::newRow("location 1 a number: started, fails")
-        << "number" << "" << "none" << false << "7" << true;
-    QTest::newRow("location 1 empty text") << "text" << "" << "with-program" << true << "" << true;
-    QTest::newRow("nothing registered") << "none" << "" << "none" << true << "" << true;
+        << "key-only"
+        << ""
+        << "with-program" << true << "<dir>/MSINFO32.EXE" << false;
+    QTest::newRow("location 2 without the program") << "none"
+                                                    << ""
+                                                    << "without-program" << true << "" << true;
+    QTest::newRow("location 1 of another type: found, but no path") << "binary"
+                                                                    << ""
+                                                                    << "with-program" << true << "" << true;
+    QTest::newRow("location 1 a number: started, fails") << "number"
+                                                         << ""
+                                                         << "none" << false << "7" << true;
+    QTest::newRow("location 1 empty text") << "text"
+                                           << ""
+                                           << "with-program" << true << "" << true;
+    QTest::newRow("nothing registered") << "none"
+                                        << ""
+                                        << "none" << true << "" << true;
 }
 
 void AboutDialogTest::sysInfoFollowsTheRegistry()

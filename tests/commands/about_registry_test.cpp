@@ -117,12 +117,11 @@ void AboutRegistryTest::installedProgramsAnswerLocationOne_data()
 {
     QTest::addColumn<QStringList>("installed");  // names made executable in the search folder
     QTest::addColumn<QStringList>("notExecutable");
-    QTest::addColumn<QString>("expected");        // empty: the key does not open
+    QTest::addColumn<QString>("expected");  // empty: the key does not open
 
     QTest::newRow("first choice") << QStringList{"first", "second"} << QStringList{} << "first";
     QTest::newRow("second choice") << QStringList{"second"} << QStringList{} << "second";
-    QTest::newRow("a file that cannot run is passed over") << QStringList{"second"} << QStringList{"first"}
-                                                            << "second";
+    QTest::newRow("a file that cannot run is passed over") << QStringList{"second"} << QStringList{"first"} << "second";
     QTest::newRow("none installed") << QStringList{} << QStringList{"first"} << "";
 }
 
@@ -152,7 +151,8 @@ void AboutRegistryTest::installedProgramsAnswerLocationOne()
     // Registry names are read without regard to case.
     if (found) {
         QString again;
-        QVERIFY(GetKeyValue(registry, RegistryRoot::LocalMachine, QByteArray(kSysInfoPathKey).toUpper(), "path", again));
+        QVERIFY(
+            GetKeyValue(registry, RegistryRoot::LocalMachine, QByteArray(kSysInfoPathKey).toUpper(), "path", again));
         QCOMPARE(again, value);
     }
 }
@@ -185,9 +185,15 @@ void AboutRegistryTest::launcherStartsCommandLines_data()
     QTest::addColumn<QString>("arguments");  // appended to the program's path
     QTest::addColumn<QString>("expectedMark");
 
-    QTest::newRow("plain path") << "tool" << "" << "ran";
-    QTest::newRow("unquoted path with blanks") << "system info tool" << "" << "ran";
-    QTest::newRow("with arguments") << "tool" << " one two" << "ran one two";
+    QTest::newRow("plain path") << "tool"
+                                << ""
+                                << "ran";
+    QTest::newRow("unquoted path with blanks") << "system info tool"
+                                               << ""
+                                               << "ran";
+    QTest::newRow("with arguments") << "tool"
+                                    << " one two"
+                                    << "ran one two";
 }
 
 void AboutRegistryTest::launcherStartsCommandLines()
@@ -203,11 +209,11 @@ void AboutRegistryTest::launcherStartsCommandLines()
     // A batch program: Windows starts it by its extension.
     const QByteArray nativeMark = QDir::toNativeSeparators(mark).toUtf8();
     const QByteArray body = "@echo ran %*> \"" + nativeMark + ".tmp\"\r\n@move /y \"" + nativeMark + ".tmp\" \""
-                            + nativeMark + "\" >nul\r\n";
+        + nativeMark + "\" >nul\r\n";
     programName += QStringLiteral(".cmd");
 #else
     const QByteArray body = "#!/bin/sh\necho ran \"$@\" > '" + mark.toUtf8() + ".tmp' && mv '" + mark.toUtf8()
-                            + ".tmp' '" + mark.toUtf8() + "'\n";
+        + ".tmp' '" + mark.toUtf8() + "'\n";
 #endif
     const QString program = MakeProgram(dir.filePath(programName), body);
     QVERIFY(!program.isEmpty());

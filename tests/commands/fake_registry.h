@@ -37,8 +37,7 @@ public:
         return static_cast<RegistryKey>(open_.size());
     }
 
-    std::optional<RegistryValue> QueryValue(RegistryKey key, const QByteArray& valueName,
-                                            std::size_t capacity) override
+    std::optional<RegistryValue> QueryValue(RegistryKey key, const QByteArray& valueName, std::size_t capacity) override
     {
         lastCapacity = capacity;
         const auto& values = keys_[open_.at(static_cast<qsizetype>(key) - 1)];

@@ -8,10 +8,10 @@
 #include <chrono>
 #include <optional>
 
-#include "model/frame_list.h"
 #include "colour/name_document.h"
 #include "commands/file_commands.h"
 #include "message_box_catcher.h"
+#include "model/frame_list.h"
 #include "script/script_location.h"
 #include "script/watched_disk.h"
 #include "test_support.h"

@@ -30,17 +30,18 @@ void GameFoldersTest::detectsTheFoldersThatExist_data()
     QTest::addColumn<QStringList>("registry");
     QTest::addColumn<QStringList>("expected");  // below the fake root, in order
 
-    const QString steamUninstall =
-        QStringLiteral("L|SOFTWARE\\WOW6432Node\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Steam App 9010|InstallLocation|");
+    const QString steamUninstall = QStringLiteral(
+        "L|SOFTWARE\\WOW6432Node\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Steam App 9010|InstallLocation|");
 
     QTest::newRow("unix: home") << false << QStringList{"home/.wolf/main"} << QStringList{}
                                 << QStringList{"home/.wolf/main"};
     QTest::newRow("unix: nothing installed") << false << QStringList{"home/.wolf"} << QStringList{} << QStringList{};
-    QTest::newRow("unix: main is a file") << false << QStringList{"f:home/.wolf/main"} << QStringList{}
-                                          << QStringList{};
-    QTest::newRow("unix: XDG data home")
-        << false << QStringList{"data/iortcw/main", "home/.local/share/iortcw/main", "home/.wolf/main"}
-        << QStringList{} << QStringList{"home/.wolf/main", "data/iortcw/main"};
+    QTest::newRow("unix: main is a file")
+        << false << QStringList{"f:home/.wolf/main"} << QStringList{} << QStringList{};
+    QTest::newRow("unix: XDG data home") << false
+                                         << QStringList{"data/iortcw/main", "home/.local/share/iortcw/main",
+                                                        "home/.wolf/main"}
+                                         << QStringList{} << QStringList{"home/.wolf/main", "data/iortcw/main"};
     QTest::newRow("unix: XDG default below home") << false << QStringList{"home/.local/share/iortcw/main"}
                                                   << QStringList{} << QStringList{"home/.local/share/iortcw/main"};
 
@@ -56,16 +57,16 @@ void GameFoldersTest::detectsTheFoldersThatExist_data()
         << true << QStringList{"steam/SteamApps/common/Return To Castle Wolfenstein/Main"}
         << QStringList{"U|Software\\Valve\\Steam|SteamPath|%1/steam"}
         << QStringList{"steam/SteamApps/common/Return To Castle Wolfenstein/Main"};
-    QTest::newRow("windows: registered without Main") << true << QStringList{"Steam Game"}
-                                                      << QStringList{steamUninstall + "%1/Steam Game"} << QStringList{};
-    QTest::newRow("windows: a number is no folder") << true << QStringList{"Main"}
-                                                    << QStringList{steamUninstall + "#7"} << QStringList{};
+    QTest::newRow("windows: registered without Main")
+        << true << QStringList{"Steam Game"} << QStringList{steamUninstall + "%1/Steam Game"} << QStringList{};
+    QTest::newRow("windows: a number is no folder")
+        << true << QStringList{"Main"} << QStringList{steamUninstall + "#7"} << QStringList{};
     QTest::newRow("windows: one folder registered twice, listed once")
         << true << QStringList{"docs/RTCW/main", "game/Main"}
         << QStringList{steamUninstall + "%1/game", "L|SOFTWARE\\WOW6432Node\\GOG.com\\Games\\1441704976|PATH|%1/game"}
         << QStringList{"docs/RTCW/main", "game/Main"};
-    QTest::newRow("windows: unix homes are not looked at") << true << QStringList{"home/.wolf/main"}
-                                                           << QStringList{} << QStringList{};
+    QTest::newRow("windows: unix homes are not looked at")
+        << true << QStringList{"home/.wolf/main"} << QStringList{} << QStringList{};
 }
 
 void GameFoldersTest::detectsTheFoldersThatExist()
@@ -104,8 +105,7 @@ void GameFoldersTest::detectsTheFoldersThatExist()
         sources.dataHome = dir.filePath(QStringLiteral("data"));
     sources.documents = dir.filePath(QStringLiteral("docs"));
     sources.registry = &fake;
-    const QStringList detected =
-        DetectedGameFolders(windows ? GamePlatform::Windows : GamePlatform::Unix, sources);
+    const QStringList detected = DetectedGameFolders(windows ? GamePlatform::Windows : GamePlatform::Unix, sources);
 
     QStringList want;
     for (const QString& folder : expected)

@@ -44,8 +44,8 @@ public:
     bool answer = true;
 };
 
-const QString kNoHelpText =
-    QStringLiteral("Unable to display Help Contents. There is no Help associated with this project.");
+const QString kNoHelpText
+    = QStringLiteral("Unable to display Help Contents. There is no Help associated with this project.");
 
 // A stand-in for tavrimo-help that writes its arguments, one a line, to args.txt beside it.
 QString WriteArgumentRecorder(const QTemporaryDir& dir)

@@ -96,11 +96,13 @@ INSTANTIATE_TEST_SUITE_P(
     RainbowCycle, EffectFramesTest,
     testing::Values(
         std::pair{Effect::RainbowCycle,
-                  EffectCase{"threeColoursToTheRight", "^1Bob",
+                  EffectCase{"threeColoursToTheRight",
+                             "^1Bob",
                              [](EffectSettings& s) { s.colours = Colours("132"); },
                              {"^2B^1o^3b", "^3B^2o^1b", "^1B^3o^2b"}}},
         std::pair{Effect::RainbowCycle,
-                  EffectCase{"bandsOfTwoToTheLeftAcrossABlank", "^7Big Bob",
+                  EffectCase{"bandsOfTwoToTheLeftAcrossABlank",
+                             "^7Big Bob",
                              [](EffectSettings& s) {
                                  s.colours = Colours("12");
                                  s.band = 2;
@@ -108,100 +110,110 @@ INSTANTIATE_TEST_SUITE_P(
                              },
                              {"^1B^2ig ^1Bo^2b", "^2Bi^1g B^2ob", "^2B^1ig ^2Bo^1b", "^1Bi^2g B^1ob"}}},
         std::pair{Effect::RainbowCycle,
-                  EffectCase{"defaultRainbowTwice", "^8Al",
+                  EffectCase{"defaultRainbowTwice",
+                             "^8Al",
                              [](EffectSettings& s) {
                                  s.repeat = 2;
                                  s.delayText = "25";
                              },
-                             {"^6A^1l", "^4A^6l", "^5A^4l", "^2A^5l", "^3A^2l", "^1A^3l", "^6A^1l", "^4A^6l",
-                              "^5A^4l", "^2A^5l", "^3A^2l", "^1A^3l"}}},
+                             {"^6A^1l", "^4A^6l", "^5A^4l", "^2A^5l", "^3A^2l", "^1A^3l", "^6A^1l", "^4A^6l", "^5A^4l",
+                              "^2A^5l", "^3A^2l", "^1A^3l"}}},
         std::pair{Effect::RainbowCycle,
-                  EffectCase{"blackLeavesTheCycle", "^1Bob", [](EffectSettings& s) { s.colours = Colours("84"); },
-                             {"^4Bob"}}},
+                  EffectCase{
+                      "blackLeavesTheCycle", "^1Bob", [](EffectSettings& s) { s.colours = Colours("84"); }, {"^4Bob"}}},
         std::pair{Effect::RainbowCycle,
-                  EffectCase{"blanksAtTheEndsAreDropped", "^2  ab  ",
-                             [](EffectSettings& s) { s.colours = Colours("3"); }, {"^3ab"}}}),
+                  EffectCase{"blanksAtTheEndsAreDropped",
+                             "^2  ab  ",
+                             [](EffectSettings& s) { s.colours = Colours("3"); },
+                             {"^3ab"}}}),
     CaseName);
 
-INSTANTIATE_TEST_SUITE_P(
-    Wave, EffectFramesTest,
-    testing::Values(
-        std::pair{Effect::Wave,
-                  EffectCase{"yellowOverTheNamesOwnColours", "^1Bob",
-                             [](EffectSettings& s) { s.highlight = Colour('3'); },
-                             {"^3B^1ob", "^1B^3o^1b", "^1Bo^3b", "^1Bob"}}},
-        std::pair{Effect::Wave,
-                  EffectCase{"twoLettersWideFromTheRightOnWhite", "^4Bob",
-                             [](EffectSettings& s) {
-                                 s.keepColours = false;
-                                 s.base = Colour('7');
-                                 s.width = 2;
-                                 s.direction = EffectDirection::RightToLeft;
-                             },
-                             {"^7Bo^1b", "^7B^1ob", "^1Bo^7b", "^1B^7ob", "^7Bob"}}},
-        std::pair{Effect::Wave,
-                  EffectCase{"blackLettersTakeTheColourBefore", "^8A^5b^8c",
-                             [](EffectSettings& s) { s.highlight = Colour('2'); },
-                             {"^2A^5bc", "^7A^2b^5c", "^7A^5b^2c", "^7A^5bc"}}}),
-    CaseName);
+INSTANTIATE_TEST_SUITE_P(Wave, EffectFramesTest,
+                         testing::Values(std::pair{Effect::Wave,
+                                                   EffectCase{"yellowOverTheNamesOwnColours",
+                                                              "^1Bob",
+                                                              [](EffectSettings& s) { s.highlight = Colour('3'); },
+                                                              {"^3B^1ob", "^1B^3o^1b", "^1Bo^3b", "^1Bob"}}},
+                                         std::pair{Effect::Wave,
+                                                   EffectCase{"twoLettersWideFromTheRightOnWhite",
+                                                              "^4Bob",
+                                                              [](EffectSettings& s) {
+                                                                  s.keepColours = false;
+                                                                  s.base = Colour('7');
+                                                                  s.width = 2;
+                                                                  s.direction = EffectDirection::RightToLeft;
+                                                              },
+                                                              {"^7Bo^1b", "^7B^1ob", "^1Bo^7b", "^1B^7ob", "^7Bob"}}},
+                                         std::pair{Effect::Wave,
+                                                   EffectCase{"blackLettersTakeTheColourBefore",
+                                                              "^8A^5b^8c",
+                                                              [](EffectSettings& s) { s.highlight = Colour('2'); },
+                                                              {"^2A^5bc", "^7A^2b^5c", "^7A^5b^2c", "^7A^5bc"}}}),
+                         CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Typewriter, EffectFramesTest,
     testing::Values(
         std::pair{Effect::Typewriter,
-                  EffectCase{"aBlankComesWithTheLetterAfterIt", "^1Big ^2Bob", nullptr,
+                  EffectCase{"aBlankComesWithTheLetterAfterIt",
+                             "^1Big ^2Bob",
+                             nullptr,
                              {"^1B", "^1Bi", "^1Big", "^1Big ^2B", "^1Big ^2Bo", "^1Big ^2Bob"}}},
-        std::pair{Effect::Typewriter,
-                  EffectCase{"aBlackNameTypesWhite", "^8Al", nullptr, {"^7A", "^7Al"}}},
-        std::pair{Effect::Typewriter,
-                  EffectCase{"twice", "^3  Jo", [](EffectSettings& s) { s.repeat = 2; },
-                             {"^3J", "^3Jo", "^3J", "^3Jo"}}}),
+        std::pair{Effect::Typewriter, EffectCase{"aBlackNameTypesWhite", "^8Al", nullptr, {"^7A", "^7Al"}}},
+        std::pair{
+            Effect::Typewriter,
+            EffectCase{"twice", "^3  Jo", [](EffectSettings& s) { s.repeat = 2; }, {"^3J", "^3Jo", "^3J", "^3Jo"}}}),
     CaseName);
 
-INSTANTIATE_TEST_SUITE_P(
-    Blink, EffectFramesTest,
-    testing::Values(
-        std::pair{Effect::Blink,
-                  EffectCase{"yellowTwiceEndingOnTheName", "^4Bob",
-                             [](EffectSettings& s) {
-                                 s.blinkColour = Colour('3');
-                                 s.repeat = 2;
-                             },
-                             {"^3Bob", "^4Bob", "^3Bob", "^4Bob"}}},
-        std::pair{Effect::Blink,
-                  EffectCase{"threeRedBlinksOfAColouredName", "^2A^6b", nullptr,
-                             {"^1Ab", "^2A^6b", "^1Ab", "^2A^6b", "^1Ab", "^2A^6b"}}}),
-    CaseName);
+INSTANTIATE_TEST_SUITE_P(Blink, EffectFramesTest,
+                         testing::Values(std::pair{Effect::Blink,
+                                                   EffectCase{"yellowTwiceEndingOnTheName",
+                                                              "^4Bob",
+                                                              [](EffectSettings& s) {
+                                                                  s.blinkColour = Colour('3');
+                                                                  s.repeat = 2;
+                                                              },
+                                                              {"^3Bob", "^4Bob", "^3Bob", "^4Bob"}}},
+                                         std::pair{Effect::Blink,
+                                                   EffectCase{"threeRedBlinksOfAColouredName",
+                                                              "^2A^6b",
+                                                              nullptr,
+                                                              {"^1Ab", "^2A^6b", "^1Ab", "^2A^6b", "^1Ab", "^2A^6b"}}}),
+                         CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Marquee, EffectFramesTest,
-    testing::Values(
-        std::pair{Effect::Marquee,
-                  EffectCase{"toTheLeftThroughFiveLetters", "^1Bob",
-                             [](EffectSettings& s) {
-                                 s.window = 5;
-                                 s.gap = 2;
-                             },
-                             {"^1ob ^7 ^1B", "^1b ^7 ^1Bo", "^7 ^1 Bob", "^1 Bob", "^1Bob"}}},
-        std::pair{Effect::Marquee,
-                  EffectCase{"toTheRightThroughThreeLetters", "^5Bob",
-                             [](EffectSettings& s) {
-                                 s.window = 3;
-                                 s.gap = 1;
-                                 s.direction = EffectDirection::LeftToRight;
-                             },
-                             {"^5 Bo", "^5b B", "^5ob", "^5Bob"}}},
-        std::pair{Effect::Marquee,
-                  EffectCase{"windowsWithoutALetterAreLeftOut", "^8Al",
-                             [](EffectSettings& s) {
-                                 s.window = 1;
-                                 s.gap = 2;
-                             },
-                             {"^7l", "^7A"}}},
-        std::pair{Effect::Marquee,
-                  EffectCase{"aLongRunOfBlanksKeepsEveryBlank", "^7Hi",
-                             [](EffectSettings& s) { s.window = 7; },
-                             {"^7i ^3 ^7 Hi", "^7 ^3 ^7 Hi", "^3 ^7 Hi", "^7 Hi ^3 ^7 H", "^7Hi ^3 ^7 Hi"}}}),
+    testing::Values(std::pair{Effect::Marquee,
+                              EffectCase{"toTheLeftThroughFiveLetters",
+                                         "^1Bob",
+                                         [](EffectSettings& s) {
+                                             s.window = 5;
+                                             s.gap = 2;
+                                         },
+                                         {"^1ob ^7 ^1B", "^1b ^7 ^1Bo", "^7 ^1 Bob", "^1 Bob", "^1Bob"}}},
+                    std::pair{Effect::Marquee,
+                              EffectCase{"toTheRightThroughThreeLetters",
+                                         "^5Bob",
+                                         [](EffectSettings& s) {
+                                             s.window = 3;
+                                             s.gap = 1;
+                                             s.direction = EffectDirection::LeftToRight;
+                                         },
+                                         {"^5 Bo", "^5b B", "^5ob", "^5Bob"}}},
+                    std::pair{Effect::Marquee,
+                              EffectCase{"windowsWithoutALetterAreLeftOut",
+                                         "^8Al",
+                                         [](EffectSettings& s) {
+                                             s.window = 1;
+                                             s.gap = 2;
+                                         },
+                                         {"^7l", "^7A"}}},
+                    std::pair{
+                        Effect::Marquee,
+                        EffectCase{"aLongRunOfBlanksKeepsEveryBlank",
+                                   "^7Hi",
+                                   [](EffectSettings& s) { s.window = 7; },
+                                   {"^7i ^3 ^7 Hi", "^7 ^3 ^7 Hi", "^3 ^7 Hi", "^7 Hi ^3 ^7 H", "^7Hi ^3 ^7 Hi"}}}),
     CaseName);
 
 TEST(Effects, makeNothingOfANameWithoutLetters)
@@ -225,10 +237,7 @@ TEST(Effects, refuseToMakeMoreFramesThanTheLimit)
     EXPECT_EQ(EffectFrames(Name("^1Bob"), settings).size(), 96u);
 }
 
-TEST(Effects, offerThePaletteWithoutBlack)
-{
-    EXPECT_EQ(EffectColours(), Colours("12345679"));
-}
+TEST(Effects, offerThePaletteWithoutBlack) { EXPECT_EQ(EffectColours(), Colours("12345679")); }
 
 }  // namespace
 }  // namespace tavrimo

@@ -19,22 +19,21 @@
 namespace tavrimo {
 namespace {
 
-const QString kSmallFile = QStringLiteral(
-    "@tavrimo-help 1\n"
-    "@# a comment\n"
-    "@title Test Help\n"
-    "\n"
-    "@topic first\n"
-    "@title First topic\n"
-    "@keywords alpha; Beta ;; alpha\n"
-    "<p>One</p>\n"
-    "@@mention\n"
-    "\n"
-    "@topic second_2\n"
-    "@keywords beta\n"
-    "@title Second & last\n"
-    "<p>Two</p>\n"
-    "@keywords gamma\n");
+const QString kSmallFile = QStringLiteral("@tavrimo-help 1\n"
+                                          "@# a comment\n"
+                                          "@title Test Help\n"
+                                          "\n"
+                                          "@topic first\n"
+                                          "@title First topic\n"
+                                          "@keywords alpha; Beta ;; alpha\n"
+                                          "<p>One</p>\n"
+                                          "@@mention\n"
+                                          "\n"
+                                          "@topic second_2\n"
+                                          "@keywords beta\n"
+                                          "@title Second & last\n"
+                                          "<p>Two</p>\n"
+                                          "@keywords gamma\n");
 
 void WriteFile(const QString& path, const QByteArray& bytes)
 {
@@ -175,8 +174,8 @@ void HelpFileTest::rejectsMalformedFiles_data()
     QTest::newRow("picture not a PNG file")
         << head + "@picture p\n" + QString::fromLatin1(QByteArray("GIF89a....").toBase64()) + "\n@end\n" + topic << 3;
     QTest::newRow("bad picture name") << head + "@picture a b\n" + png + "\n@end\n" + topic << 3;
-    QTest::newRow("picture name twice")
-        << head + PictureBlock("p", Png()) + PictureBlock("p", Png()) + topic << 5 + int((png.size() + 75) / 76);
+    QTest::newRow("picture name twice") << head + PictureBlock("p", Png()) + PictureBlock("p", Png()) + topic
+                                        << 5 + int((png.size() + 75) / 76);
     QTest::newRow("shows a picture the file lacks") << head + topic + "<img src=\"picture:q\">\n" << 1;
 }
 
@@ -193,8 +192,8 @@ void HelpFileTest::picturesTravelInsideTheFile()
 {
     const QByteArray wide = Png(5);
     const QString text = QStringLiteral("@tavrimo-help 1\n@title T\n") + PictureBlock("before", Png())
-                         + QStringLiteral("@topic a\n@title A\n<p>One</p>\n") + PictureBlock("inside_1", wide)
-                         + QStringLiteral("<p><img src=\"picture:inside_1\"></p>\n");
+        + QStringLiteral("@topic a\n@title A\n<p>One</p>\n") + PictureBlock("inside_1", wide)
+        + QStringLiteral("<p><img src=\"picture:inside_1\"></p>\n");
     const HelpParseResult parsed = ParseHelpFile(text);
     QVERIFY2(parsed.ok(), qPrintable(parsed.error));
     QCOMPARE(parsed.file.pictures.keys(), (QStringList{"before", "inside_1"}));
@@ -367,8 +366,7 @@ void HelpFileTest::viewerArgumentsRoundTrip()
     QFETCH(QString, keyword);
 
     const ViewerRequest request{helpFile, command, keyword};
-    const ViewerArgumentsResult parsed =
-        ParseViewerArguments(QStringList{"tavrimo-help"} + ViewerArguments(request));
+    const ViewerArgumentsResult parsed = ParseViewerArguments(QStringList{"tavrimo-help"} + ViewerArguments(request));
     QVERIFY2(parsed.ok(), qPrintable(parsed.error));
     QCOMPARE(parsed.request.helpFile, helpFile);
     QCOMPARE(parsed.request.command, command);
@@ -405,7 +403,8 @@ void HelpFileTest::shippedHelpFileParsesAndLinksResolve()
     QCOMPARE(loaded.file.title, QStringLiteral("Tavrimo Help"));
 
     // The effects topic shows the dialog, a picture a viewer can draw.
-    QVERIFY(loaded.file.topic(QStringLiteral("effects"))->body.contains(QStringLiteral("src=\"picture:effects-dialog\"")));
+    QVERIFY(
+        loaded.file.topic(QStringLiteral("effects"))->body.contains(QStringLiteral("src=\"picture:effects-dialog\"")));
     QVERIFY(QImage::fromData(loaded.file.pictures.value(QStringLiteral("effects-dialog")), "PNG").width() >= 300);
     // Each picture is one a viewer can draw.
     for (auto picture = loaded.file.pictures.cbegin(); picture != loaded.file.pictures.cend(); ++picture)
@@ -428,8 +427,8 @@ void HelpFileTest::shippedHelpFileCoversThePlayersQuestions_data()
     QTest::addColumn<QStringList>("bodyMentions");  // in at least one of the keyword's topics
 
     QTest::newRow("colour buttons") << "colour buttons" << QStringList{"black"};
-    QTest::newRow("colour order")
-        << "colours" << QStringList{"Red", "Green", "Yellow", "Blue", "Light blue", "Pink", "White", "Black", "Dark red"};
+    QTest::newRow("colour order") << "colours" << QStringList{"Red",  "Green", "Yellow", "Blue",    "Light blue",
+                                                              "Pink", "White", "Black",  "Dark red"};
     QTest::newRow("adding") << "Add button" << QStringList{"Enter"};
     QTest::newRow("picking") << "picking a frame" << QStringList{"second time", "double-click"};
     QTest::newRow("changing") << "Change button" << QStringList{"Change"};
@@ -440,20 +439,22 @@ void HelpFileTest::shippedHelpFileCoversThePlayersQuestions_data()
     QTest::newRow("preview") << "preview" << QStringList{"over and over", "every change"};
     QTest::newRow("saving") << "saving" << QStringList{"RTCW/Main", "wolfconfig_mp.cfg", "Save As", "toolbar"};
     QTest::newRow("script") << "script format" << QStringList{"set name ^1T^7avrimo", "wait 10"};
-    QTest::newRow("config message")
-        << "Could not update the WolfConfig_mp.cfg file." << QStringList{"\"Could not update the WolfConfig_mp.cfg file.\"", "read-only"};
-    QTest::newRow("two saves at once")
-        << "another save" << QStringList{"Another save of it was still going on", "Another program kept rewriting it",
-                                         "It belongs to another user"};
-    QTest::newRow("activation key")
-        << "activation key" << QStringList{"F3", "bind F3 \"exec wave.cfg\"", "old key stays bound", "empty key"};
+    QTest::newRow("config message") << "Could not update the WolfConfig_mp.cfg file."
+                                    << QStringList{"\"Could not update the WolfConfig_mp.cfg file.\"", "read-only"};
+    QTest::newRow("two saves at once") << "another save"
+                                       << QStringList{"Another save of it was still going on",
+                                                      "Another program kept rewriting it",
+                                                      "It belongs to another user"};
+    QTest::newRow("activation key") << "activation key"
+                                    << QStringList{"F3", "bind F3 \"exec wave.cfg\"", "old key stays bound",
+                                                   "empty key"};
     QTest::newRow("opening") << "Open" << QStringList{"Could not read file.", "100 frames", "any text file"};
     QTest::newRow("copying") << "Ctrl+C" << QStringList{"^1Red^7White", "/name ^1Red^7White", "toolbar"};
     QTest::newRow("names") << "35 characters" << QStringList{"35 characters", ";", "\"", "blanks at the start"};
     QTest::newRow("access letters") << "access letters" << QStringList{"Alt"};
     QTest::newRow("effects") << "Effects"
-                             << QStringList{"Rainbow Cycle", "Wave", "Typewriter", "Blink", "Marquee", "100 frames",
-                                            "in one step", "black", "35 characters"};
+                             << QStringList{"Rainbow Cycle", "Wave",        "Typewriter", "Blink",        "Marquee",
+                                            "100 frames",    "in one step", "black",      "35 characters"};
     QTest::newRow("undo") << "Undo" << QStringList{"Ctrl+Z", "Ctrl+Y", "Ctrl+Shift+Z", "Undo Remove", "without asking"};
     QTest::newRow("paste") << "Paste Coded Name" << QStringList{"Ctrl+Shift+V", "^1Red^7White", "at the caret"};
     QTest::newRow("import") << "Import Name From Configuration" << QStringList{"seta name", "last line"};

@@ -5,8 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QTextBlock>
-#include <QTextFragment>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
@@ -14,7 +12,9 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextFragment>
 #include <QtTest>
 
 #include "base/box_font.h"
@@ -26,21 +26,20 @@
 namespace tavrimo {
 namespace {
 
-const QString kFixture = QStringLiteral(
-    "@tavrimo-help 1\n"
-    "@title Fixture Help\n"
-    "@topic colours\n"
-    "@title The colours\n"
-    "@keywords Colours; colour buttons; red; frames\n"
-    "<p>Press a <a href=\"topic:saving\">button</a>.</p>\n"
-    "@topic saving\n"
-    "@title Saving\n"
-    "@keywords saving; Save As; frames\n"
-    "<p>Save into RTCW/Main.</p>\n"
-    "@topic keys\n"
-    "@title Keys\n"
-    "@keywords activation key; Ctrl+N\n"
-    "<p>F3 by default.</p>\n");
+const QString kFixture = QStringLiteral("@tavrimo-help 1\n"
+                                        "@title Fixture Help\n"
+                                        "@topic colours\n"
+                                        "@title The colours\n"
+                                        "@keywords Colours; colour buttons; red; frames\n"
+                                        "<p>Press a <a href=\"topic:saving\">button</a>.</p>\n"
+                                        "@topic saving\n"
+                                        "@title Saving\n"
+                                        "@keywords saving; Save As; frames\n"
+                                        "<p>Save into RTCW/Main.</p>\n"
+                                        "@topic keys\n"
+                                        "@title Keys\n"
+                                        "@keywords activation key; Ctrl+N\n"
+                                        "<p>F3 by default.</p>\n");
 
 HelpFile Fixture()
 {
@@ -99,10 +98,7 @@ private slots:
     void viewerStartUpReportsProblems();
 };
 
-void HelpWindowTest::init()
-{
-    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-}
+void HelpWindowTest::init() { QApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
 
 void HelpWindowTest::contentsCommandListsTheTopics()
 {
@@ -149,7 +145,7 @@ void HelpWindowTest::contentsShowTheLongestTitleAtTheDefaultSize()
     for (int row = 0; row < c.contents->count(); ++row) {
         const QString title = c.contents->item(row)->text();
         const int right = c.contents->visualItemRect(c.contents->item(row)).left()
-                          + c.contents->fontMetrics().horizontalAdvance(title);
+            + c.contents->fontMetrics().horizontalAdvance(title);
         QVERIFY2(right < c.contents->viewport()->width(), qPrintable(title));
     }
     QCOMPARE(c.contents->horizontalScrollBar()->maximum(), 0);
@@ -182,9 +178,9 @@ void HelpWindowTest::indexCommandOpensAnEmptyKeywordField()
     QCOMPARE(c.tabs->tabText(1), QStringLiteral("&Index"));
     QVERIFY(c.keyword->text().isEmpty());
     QCOMPARE(QApplication::focusWidget(), c.keyword);
-    QCOMPARE(VisibleKeywords(c.keywords),
-             (QStringList{"activation key", "colour buttons", "Colours", "Ctrl+N", "frames", "red", "Save As",
-                          "saving"}));
+    QCOMPARE(
+        VisibleKeywords(c.keywords),
+        (QStringList{"activation key", "colour buttons", "Colours", "Ctrl+N", "frames", "red", "Save As", "saving"}));
     QCOMPARE(c.keywords->currentIndex().row(), 0);
 }
 
@@ -271,10 +267,10 @@ void HelpWindowTest::topicsShowThePicturesOfTheFile()
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     QVERIFY(image.save(&buffer, "PNG"));
-    const HelpParseResult parsed = ParseHelpFile(QStringLiteral("@tavrimo-help 1\n@title Pictures\n@picture dialog\n")
-                                                 + QString::fromLatin1(png.toBase64())
-                                                 + QStringLiteral("\n@end\n@topic effects\n@title Effects\n"
-                                                                  "<p>The dialog:</p><p><img src=\"picture:dialog\"></p>\n"));
+    const HelpParseResult parsed = ParseHelpFile(
+        QStringLiteral("@tavrimo-help 1\n@title Pictures\n@picture dialog\n") + QString::fromLatin1(png.toBase64())
+        + QStringLiteral("\n@end\n@topic effects\n@title Effects\n"
+                         "<p>The dialog:</p><p><img src=\"picture:dialog\"></p>\n"));
     QVERIFY2(parsed.ok(), qPrintable(parsed.error));
     HelpWindow window(parsed.file);
     window.Open(kHelpContents, {});

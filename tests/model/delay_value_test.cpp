@@ -21,16 +21,17 @@ TEST_P(DelayUnitsTest, readsTheNumberTheTextBeginsWith)
     EXPECT_EQ(DelayUnits(GetParam().text), GetParam().units) << "'" << GetParam().text << "'";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DelayUnitsTest,
-    ::testing::Values(DelayCase{"10", 10}, DelayCase{"7.5", 8}, DelayCase{"6.5", 6}, DelayCase{"-2.5", -2},
-                      DelayCase{" 12abc", 12}, DelayCase{"1 2", 12}, DelayCase{"\t3", 3}, DelayCase{"-3", -3},
-                      DelayCase{"+4", 4}, DelayCase{"- 5", -5}, DelayCase{"--3", 0}, DelayCase{"&H10", 16},
-                      DelayCase{"&hff", 255}, DelayCase{"&O17", 15}, DelayCase{"&O19", 1}, DelayCase{"&X1", 0},
-                      DelayCase{"1E2", 100}, DelayCase{"1.5e1", 15}, DelayCase{"2E", 2}, DelayCase{"1E-1", 0},
-                      DelayCase{"1D3", 1000}, DelayCase{".5", 0}, DelayCase{".51", 1}, DelayCase{"3.", 3},
-                      DelayCase{"abc", 0}, DelayCase{"", 0}, DelayCase{".", 0}, DelayCase{"1,5", 1},
-                      DelayCase{"99999999", 99999999}));
+INSTANTIATE_TEST_SUITE_P(Cases, DelayUnitsTest,
+                         ::testing::Values(DelayCase{"10", 10}, DelayCase{"7.5", 8}, DelayCase{"6.5", 6},
+                                           DelayCase{"-2.5", -2}, DelayCase{" 12abc", 12}, DelayCase{"1 2", 12},
+                                           DelayCase{"\t3", 3}, DelayCase{"-3", -3}, DelayCase{"+4", 4},
+                                           DelayCase{"- 5", -5}, DelayCase{"--3", 0}, DelayCase{"&H10", 16},
+                                           DelayCase{"&hff", 255}, DelayCase{"&O17", 15}, DelayCase{"&O19", 1},
+                                           DelayCase{"&X1", 0}, DelayCase{"1E2", 100}, DelayCase{"1.5e1", 15},
+                                           DelayCase{"2E", 2}, DelayCase{"1E-1", 0}, DelayCase{"1D3", 1000},
+                                           DelayCase{".5", 0}, DelayCase{".51", 1}, DelayCase{"3.", 3},
+                                           DelayCase{"abc", 0}, DelayCase{"", 0}, DelayCase{".", 0},
+                                           DelayCase{"1,5", 1}, DelayCase{"99999999", 99999999}));
 
 TEST(DelayNumber, ignoresTheLocale)
 {
@@ -54,20 +55,26 @@ TEST_P(GameWaitPassesTest, readsTheOneWordAsTheGameDoes)
     EXPECT_EQ(GameWaitPasses(GetParam().text), GetParam().passes) << "'" << GetParam().text << "'";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, GameWaitPassesTest,
-    ::testing::Values(
-        // Whole numbers, read up to the first character that is no digit.
-        WaitCase{"10", 10}, WaitCase{"0", 0}, WaitCase{"+7", 7}, WaitCase{"7.5", 7}, WaitCase{"1E2", 1},
-        WaitCase{"&H10", 0}, WaitCase{"abc", 0}, WaitCase{"12abc", 12}, WaitCase{"2147483647", 2147483647},
-        // No word, more than one, or a negative number: one pass.
-        WaitCase{"", 1}, WaitCase{"   ", 1}, WaitCase{"-5", 1}, WaitCase{"-2147483648", 1}, WaitCase{"1 2", 1},
-        WaitCase{"5 x", 1},
-        // The console's reading of the line: separators, quotes, comments, ";".
-        WaitCase{"\t7 ", 7}, WaitCase{"\xE9" "7", 7}, WaitCase{"7\xE9" "8", 1}, WaitCase{"\"  8\"", 8},
-        WaitCase{"7//8 9", 7}, WaitCase{"7;wait 3", 7}, WaitCase{"//7", 1},
-        // Beyond an int: builds of the game disagree.
-        WaitCase{"99999999999", std::nullopt}, WaitCase{"2147483648", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Cases, GameWaitPassesTest,
+                         ::testing::Values(
+                             // Whole numbers, read up to the first character that is no digit.
+                             WaitCase{"10", 10}, WaitCase{"0", 0}, WaitCase{"+7", 7}, WaitCase{"7.5", 7},
+                             WaitCase{"1E2", 1}, WaitCase{"&H10", 0}, WaitCase{"abc", 0}, WaitCase{"12abc", 12},
+                             WaitCase{"2147483647", 2147483647},
+                             // No word, more than one, or a negative number: one pass.
+                             WaitCase{"", 1}, WaitCase{"   ", 1}, WaitCase{"-5", 1}, WaitCase{"-2147483648", 1},
+                             WaitCase{"1 2", 1}, WaitCase{"5 x", 1},
+                             // The console's reading of the line: separators, quotes, comments, ";".
+                             WaitCase{"\t7 ", 7},
+                             WaitCase{"\xE9"
+                                      "7",
+                                      7},
+                             WaitCase{"7\xE9"
+                                      "8",
+                                      1},
+                             WaitCase{"\"  8\"", 8}, WaitCase{"7//8 9", 7}, WaitCase{"7;wait 3", 7}, WaitCase{"//7", 1},
+                             // Beyond an int: builds of the game disagree.
+                             WaitCase{"99999999999", std::nullopt}, WaitCase{"2147483648", std::nullopt}));
 
 struct DelayNoteCase {
     std::string_view text;
@@ -88,8 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
                       DelayNoteCase{"7.5", "The game waits 7 frame passes here, the preview 8 units."},
                       DelayNoteCase{"0", "The game waits 0 frame passes here, the preview 1 unit."},
                       DelayNoteCase{"", ""},
-                      DelayNoteCase{"99999999999", "The game reads a number this large differently from one "
-                                                   "version to another; the preview waits 214748364 units."}));
+                      DelayNoteCase{"99999999999",
+                                    "The game reads a number this large differently from one "
+                                    "version to another; the preview waits 214748364 units."}));
 
 struct IntervalCase {
     std::string_view text;

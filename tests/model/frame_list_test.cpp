@@ -58,9 +58,9 @@ TEST(FrameList, pickingFollowsClicks)
     };
     // A second click on the picked line un-picks; a further one picks again;
     // a line without a frame is picked but holds nothing to load.
-    for (const Step& step : {Step{1, PickResult::Picked, 1}, Step{1, PickResult::Unpicked, 0},
-                             Step{1, PickResult::Picked, 1}, Step{2, PickResult::Picked, 2},
-                             Step{5, PickResult::PickedNoLine, 5}}) {
+    for (const Step& step :
+         {Step{1, PickResult::Picked, 1}, Step{1, PickResult::Unpicked, 0}, Step{1, PickResult::Picked, 1},
+          Step{2, PickResult::Picked, 2}, Step{5, PickResult::PickedNoLine, 5}}) {
         EXPECT_EQ(list.pick(step.line), step.result) << step.line;
         EXPECT_EQ(list.selectedFrame(), step.selected);
     }
@@ -81,15 +81,28 @@ TEST(FrameList, reportsEachEditToItsListener)
         std::vector<AnimationFrame> after;
     };
     const Case cases[] = {
-        {"add", [](FrameList& l) { l.add(Frame(4)); }, {{Kind::Inserted, 4}},
-         {Frame(1), Frame(2), Frame(3), Frame(4)}},
-        {"insert first", [](FrameList& l) { l.insert(1, Frame(9)); }, {{Kind::Inserted, 1}},
+        {"add", [](FrameList& l) { l.add(Frame(4)); }, {{Kind::Inserted, 4}}, {Frame(1), Frame(2), Frame(3), Frame(4)}},
+        {"insert first",
+         [](FrameList& l) { l.insert(1, Frame(9)); },
+         {{Kind::Inserted, 1}},
          {Frame(9), Frame(1), Frame(2), Frame(3)}},
-        {"change the picked", [](FrameList& l) { l.pick(2); l.changeSelected(Frame(9)); }, {{Kind::Replaced, 2}},
+        {"change the picked",
+         [](FrameList& l) {
+             l.pick(2);
+             l.changeSelected(Frame(9));
+         },
+         {{Kind::Replaced, 2}},
          {Frame(1), Frame(9), Frame(3)}},
-        {"remove the picked", [](FrameList& l) { l.pick(1); l.removeSelected(); }, {{Kind::Removed, 1}},
+        {"remove the picked",
+         [](FrameList& l) {
+             l.pick(1);
+             l.removeSelected();
+         },
+         {{Kind::Removed, 1}},
          {Frame(2), Frame(3)}},
-        {"change with nothing picked", [](FrameList& l) { l.changeSelected(Frame(9)); }, {},
+        {"change with nothing picked",
+         [](FrameList& l) { l.changeSelected(Frame(9)); },
+         {},
          {Frame(1), Frame(2), Frame(3)}},
         {"move down", [](FrameList& l) { l.move(1, 3); }, {{Kind::Moved, 1, 3}}, {Frame(2), Frame(3), Frame(1)}},
         {"move up", [](FrameList& l) { l.move(3, 2); }, {{Kind::Moved, 3, 2}}, {Frame(1), Frame(3), Frame(2)}},

@@ -83,52 +83,53 @@ TEST_P(PreviewFollows, theEditsOfTheList)
 using Follow = Preview::Follow;
 INSTANTIATE_TEST_SUITE_P(
     Edits, PreviewFollows,
-    testing::Values(
-        FollowCase{"first frame into an empty list shows at once", "", 0, [](FrameList& l) { l.add(Named('A')); },
-                   Follow::ShowNow, "AA"},
-        FollowCase{"add while playing keeps the frame on show", "AB", 1, [](FrameList& l) { l.add(Named('C')); },
-                   Follow::Keep, "BCA"},
-        FollowCase{"add after the last frame on show comes next", "AB", 2,
-                   [](FrameList& l) { l.add(Named('C')); }, Follow::Keep, "CA"},
-        FollowCase{"insert before the frame on show", "AB", 1, [](FrameList& l) { l.insert(1, Named('X')); },
-                   Follow::Keep, "BXA"},
-        FollowCase{"remove the frame on show: its successor at once", "ABC", 2, [](FrameList& l) { l.remove(2); },
-                   Follow::ShowNow, "CA"},
-        FollowCase{"remove the last frame while on show: the first at once", "ABC", 3,
-                   [](FrameList& l) { l.remove(3); }, Follow::ShowNow, "AB"},
-        FollowCase{"remove a frame before the one on show", "ABC", 2, [](FrameList& l) { l.remove(1); },
-                   Follow::Keep, "CB"},
-        FollowCase{"remove beyond the position: the loop goes on", "ABC", 2, [](FrameList& l) { l.remove(3); },
-                   Follow::Keep, "AB"},
-        FollowCase{"remove the only frame: blank", "A", 1, [](FrameList& l) { l.remove(1); }, Follow::Blank, "--"},
-        FollowCase{"change the frame on show: at once", "AB", 1, [](FrameList& l) { l.replace(1, Named('Z')); },
-                   Follow::ShowNow, "ZB"},
-        FollowCase{"change another frame: in its turn", "AB", 1, [](FrameList& l) { l.replace(2, Named('Z')); },
-                   Follow::Keep, "ZA"},
-        FollowCase{"move the frame on show: its new neighbour next", "ABC", 1, [](FrameList& l) { l.move(1, 3); },
-                   Follow::Keep, "BCA"},
-        FollowCase{"move another frame before the one on show", "ABC", 2, [](FrameList& l) { l.move(3, 1); },
-                   Follow::Keep, "CAB"},
-        FollowCase{"new empties it", "AB", 1, [](FrameList& l) { l.clear(); }, Follow::Blank, "-"},
-        FollowCase{"new, then a first frame at once", "AB", 1,
-                   [](FrameList& l) {
-                       l.clear();
-                       l.add(Named('X'));
-                   },
-                   Follow::ShowNow, "XX"},
-        FollowCase{"another list assigned: its first frame at once", "AB", 2, [](FrameList& l) {
-                       FrameList other;
-                       other.add(Named('X'));
-                       other.add(Named('Y'));
-                       l = other;
-                   },
-                   Follow::ShowNow, "XY"},
-        FollowCase{"two edits before the tick: the successor stays due", "ABC", 1,
-                   [](FrameList& l) {
-                       l.remove(1);
-                       l.insert(1, Named('X'));
-                   },
-                   Follow::ShowNow, "BCX"}));
+    testing::Values(FollowCase{"first frame into an empty list shows at once", "", 0,
+                               [](FrameList& l) { l.add(Named('A')); }, Follow::ShowNow, "AA"},
+                    FollowCase{"add while playing keeps the frame on show", "AB", 1,
+                               [](FrameList& l) { l.add(Named('C')); }, Follow::Keep, "BCA"},
+                    FollowCase{"add after the last frame on show comes next", "AB", 2,
+                               [](FrameList& l) { l.add(Named('C')); }, Follow::Keep, "CA"},
+                    FollowCase{"insert before the frame on show", "AB", 1,
+                               [](FrameList& l) { l.insert(1, Named('X')); }, Follow::Keep, "BXA"},
+                    FollowCase{"remove the frame on show: its successor at once", "ABC", 2,
+                               [](FrameList& l) { l.remove(2); }, Follow::ShowNow, "CA"},
+                    FollowCase{"remove the last frame while on show: the first at once", "ABC", 3,
+                               [](FrameList& l) { l.remove(3); }, Follow::ShowNow, "AB"},
+                    FollowCase{"remove a frame before the one on show", "ABC", 2, [](FrameList& l) { l.remove(1); },
+                               Follow::Keep, "CB"},
+                    FollowCase{"remove beyond the position: the loop goes on", "ABC", 2,
+                               [](FrameList& l) { l.remove(3); }, Follow::Keep, "AB"},
+                    FollowCase{"remove the only frame: blank", "A", 1, [](FrameList& l) { l.remove(1); }, Follow::Blank,
+                               "--"},
+                    FollowCase{"change the frame on show: at once", "AB", 1,
+                               [](FrameList& l) { l.replace(1, Named('Z')); }, Follow::ShowNow, "ZB"},
+                    FollowCase{"change another frame: in its turn", "AB", 1,
+                               [](FrameList& l) { l.replace(2, Named('Z')); }, Follow::Keep, "ZA"},
+                    FollowCase{"move the frame on show: its new neighbour next", "ABC", 1,
+                               [](FrameList& l) { l.move(1, 3); }, Follow::Keep, "BCA"},
+                    FollowCase{"move another frame before the one on show", "ABC", 2,
+                               [](FrameList& l) { l.move(3, 1); }, Follow::Keep, "CAB"},
+                    FollowCase{"new empties it", "AB", 1, [](FrameList& l) { l.clear(); }, Follow::Blank, "-"},
+                    FollowCase{"new, then a first frame at once", "AB", 1,
+                               [](FrameList& l) {
+                                   l.clear();
+                                   l.add(Named('X'));
+                               },
+                               Follow::ShowNow, "XX"},
+                    FollowCase{"another list assigned: its first frame at once", "AB", 2,
+                               [](FrameList& l) {
+                                   FrameList other;
+                                   other.add(Named('X'));
+                                   other.add(Named('Y'));
+                                   l = other;
+                               },
+                               Follow::ShowNow, "XY"},
+                    FollowCase{"two edits before the tick: the successor stays due", "ABC", 1,
+                               [](FrameList& l) {
+                                   l.remove(1);
+                                   l.insert(1, Named('X'));
+                               },
+                               Follow::ShowNow, "BCX"}));
 
 // Two passes a frame; a frame of 1000 / com_maxfps whole milliseconds.
 TEST(GamePace, stepsAsTheGameWaits)
@@ -138,15 +139,22 @@ TEST(GamePace, stepsAsTheGameWaits)
         int maxFps;
         int intervalMs;
     } cases[] = {
-        {"10", 85, 55},      // 10 passes of 5.5 ms: a frame is 11 ms at 85
-        {"1", 85, 6},        // half milliseconds round up
-        {"2", 85, 11},       {"10", 125, 40}, {"10", 60, 80},  {"10", 76, 65},
-        {"7.5", 85, 39},     // the game reads 7, not the preview's 8
-        {"1E2", 85, 6},      // and 1, not 100
-        {"0", 85, 6},        // no pass: shown for one
-        {"abc", 85, 6},      // the game reads 0
-        {"10", 0, 5},        // unlimited: a millisecond a frame
-        {"10", -3, 5},       {"10", 2000, 5}, {"10", 1000, 5},  {"10", 999, 5},  {"10", 1, 5000},
+        {"10", 85, 55},  // 10 passes of 5.5 ms: a frame is 11 ms at 85
+        {"1", 85, 6},    // half milliseconds round up
+        {"2", 85, 11},
+        {"10", 125, 40},
+        {"10", 60, 80},
+        {"10", 76, 65},
+        {"7.5", 85, 39},  // the game reads 7, not the preview's 8
+        {"1E2", 85, 6},   // and 1, not 100
+        {"0", 85, 6},     // no pass: shown for one
+        {"abc", 85, 6},   // the game reads 0
+        {"10", 0, 5},     // unlimited: a millisecond a frame
+        {"10", -3, 5},
+        {"10", 2000, 5},
+        {"10", 1000, 5},
+        {"10", 999, 5},
+        {"10", 1, 5000},
         {"2147483647", 1, kLongestPreviewIntervalMs},
         {"99999999999", 85, kLongestPreviewIntervalMs},  // read otherwise by builds: the preview's units
     };

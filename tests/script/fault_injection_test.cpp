@@ -140,8 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"configUnreadableOnceLocked", {Step::Read, kConfig}, Saved::Written, Bound::NoGameConfig},
         FaultCase{"configTemporaryNotWritten", {Step::Write, kConfig}, Saved::Written, Bound::TempFileFailed},
         FaultCase{"configOwnerNotKept", {Step::TakeOwner, kConfig}, Saved::Written, Bound::OwnerNotKept},
-        FaultCase{"configPermissionsNotKept", {Step::TakePermissions, kConfig}, Saved::Written,
-                  Bound::ReplaceFailed},
+        FaultCase{"configPermissionsNotKept", {Step::TakePermissions, kConfig}, Saved::Written, Bound::ReplaceFailed},
         FaultCase{"configTemporaryNotFlushed", {Step::Flush, kConfig}, Saved::Written, Bound::TempFileFailed},
         FaultCase{"configNotPutInPlace", {Step::RenameOver, kConfig}, Saved::Written, Bound::ReplaceFailed},
         // The new files are in place by then; the rename may just not
@@ -181,25 +180,27 @@ TEST_F(GameDirectory, newFilesAreFlushedBeforeTheRenameAndTheDirectoryAfter)
     ASSERT_EQ(disk.steps.size(), 7u);
     const fs::path scriptTemp = disk.steps[0].file;
     EXPECT_TRUE(scriptTemp.filename().string().starts_with(".wave.cfg.")) << scriptTemp;
-    EXPECT_EQ(disk.steps, (std::vector<StepTaken>{{Step::Create, scriptTemp},
-                                                  {Step::Write, scriptTemp},
-                                                  {Step::TakeOwner, scriptTemp},
-                                                  {Step::TakePermissions, scriptTemp},
-                                                  {Step::Flush, scriptTemp},
-                                                  {Step::RenameOver, scriptTemp},
-                                                  {Step::FlushDirectory, scriptTemp}}));
+    EXPECT_EQ(disk.steps,
+              (std::vector<StepTaken>{{Step::Create, scriptTemp},
+                                      {Step::Write, scriptTemp},
+                                      {Step::TakeOwner, scriptTemp},
+                                      {Step::TakePermissions, scriptTemp},
+                                      {Step::Flush, scriptTemp},
+                                      {Step::RenameOver, scriptTemp},
+                                      {Step::FlushDirectory, scriptTemp}}));
 
     disk.steps.clear();
     ASSERT_TRUE(UpdateGameConfig(Script(), "F3", disk).ok());
-    EXPECT_EQ(disk.steps, (std::vector<StepTaken>{{Step::Create, Temp()},
-                                                  {Step::Read, Config()},
-                                                  {Step::Write, Temp()},
-                                                  {Step::TakeOwner, Temp()},
-                                                  {Step::TakePermissions, Temp()},
-                                                  {Step::Flush, Temp()},
-                                                  {Step::Stamp, Config()},
-                                                  {Step::RenameOver, Temp()},
-                                                  {Step::FlushDirectory, Temp()}}));
+    EXPECT_EQ(disk.steps,
+              (std::vector<StepTaken>{{Step::Create, Temp()},
+                                      {Step::Read, Config()},
+                                      {Step::Write, Temp()},
+                                      {Step::TakeOwner, Temp()},
+                                      {Step::TakePermissions, Temp()},
+                                      {Step::Flush, Temp()},
+                                      {Step::Stamp, Config()},
+                                      {Step::RenameOver, Temp()},
+                                      {Step::FlushDirectory, Temp()}}));
 }
 
 // Something else (the game, another editor) rewrites the configuration while
@@ -402,17 +403,28 @@ INSTANTIATE_TEST_SUITE_P(
                  ScriptReadStatus::Read,
                  0,
                  {{"^1a", "2"}}},
-        OpenCase{"longNameIsRefused", "wait 1\r\nset name " + kLong + "\r\nwait 2\r\n", ScriptReadStatus::NameRefused,
-                 2, {{"", "1"}}},
-        OpenCase{"longDelayIsKept", "set name a\r\nwait " + kLong + "\r\n", ScriptReadStatus::Read, 0,
-                 {{"a", kLong}}},
-        OpenCase{"keywordBeyondTheLongLinesReach", "set name a\r\nwait 1\r\n" + kLong + "wait 2\r\n",
-                 ScriptReadStatus::KeywordTooFar, 3, {{"a", "1"}}},
-        OpenCase{"hundredThousandLinesBeforeAFrame", Repeat("// filler\r\n", 99998) + "set name ^2end\r\nwait 5\r\n",
-                 ScriptReadStatus::Read, 0, {{"^2end", "5"}}},
+        OpenCase{"longNameIsRefused",
+                 "wait 1\r\nset name " + kLong + "\r\nwait 2\r\n",
+                 ScriptReadStatus::NameRefused,
+                 2,
+                 {{"", "1"}}},
+        OpenCase{"longDelayIsKept", "set name a\r\nwait " + kLong + "\r\n", ScriptReadStatus::Read, 0, {{"a", kLong}}},
+        OpenCase{"keywordBeyondTheLongLinesReach",
+                 "set name a\r\nwait 1\r\n" + kLong + "wait 2\r\n",
+                 ScriptReadStatus::KeywordTooFar,
+                 3,
+                 {{"a", "1"}}},
+        OpenCase{"hundredThousandLinesBeforeAFrame",
+                 Repeat("// filler\r\n", 99998) + "set name ^2end\r\nwait 5\r\n",
+                 ScriptReadStatus::Read,
+                 0,
+                 {{"^2end", "5"}}},
         OpenCase{"hundredThousandLinesOfFrames", Repeat("set name ^3n\r\nwait 4\r\n", 50000),
                  ScriptReadStatus::ListFull, 202, std::vector<Editor::Frame>(100, {"^3n", "4"})},
-        OpenCase{"carriageReturnsOnly", WithCarriageReturnsOnly(kWritten), ScriptReadStatus::Read, 0,
+        OpenCase{"carriageReturnsOnly",
+                 WithCarriageReturnsOnly(kWritten),
+                 ScriptReadStatus::Read,
+                 0,
                  {{"^1wave^40", "10"}, {"^1wave^41", "11"}}}),
     [](const auto& info) { return std::string(info.param.label); });
 

@@ -10,10 +10,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::TempDir;
 
-TEST(BindLine, namesTheKeyAndTheScriptFile)
-{
-    EXPECT_EQ(BindLine("F3", "wave.cfg"), "bind F3 \"exec wave.cfg\"");
-}
+TEST(BindLine, namesTheKeyAndTheScriptFile) { EXPECT_EQ(BindLine("F3", "wave.cfg"), "bind F3 \"exec wave.cfg\""); }
 
 struct DropCase {
     std::string_view line;
@@ -76,20 +73,19 @@ TEST_P(RewriteGameConfigTest, rewrites)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RewriteGameConfigTest,
-    ::testing::Values(
-        RewriteCase{"emptyConfig", "", "F3", "bind F3 \"exec wave.cfg\"\r\n"},
-        RewriteCase{"lastLineWithoutBreak", "seta a 1\nseta b 2", "F3",
-                    "seta a 1\r\nseta b 2\r\nbind F3 \"exec wave.cfg\"\r\n"},
-        RewriteCase{"oldBindingDroppedNewOneLast", "bind F3 \"say hi\"\r\nseta a 1\r\n", "F3",
-                    "seta a 1\r\nbind F3 \"exec wave.cfg\"\r\n"},
-        RewriteCase{"otherCaseDropped", "bind f3 \"say hi\"\n", "F3", "bind F3 \"exec wave.cfg\"\r\n"},
-        RewriteCase{"mentionsKept", "// bind F3\nbind F4 \"bind F3 x\"\n", "F3",
-                    "// bind F3\r\nbind F4 \"bind F3 x\"\r\nbind F3 \"exec wave.cfg\"\r\n"},
-        RewriteCase{"longerKeysStay", "bind F1 \"a\"\nbind F10 \"b\"\nbind F11 \"c\"\n", "F1",
-                    "bind F10 \"b\"\r\nbind F11 \"c\"\r\nbind F1 \"exec wave.cfg\"\r\n"},
-        RewriteCase{"highBytesKeptAsTheyAre", "seta name \"J\xF6rg\x81\"\n", "F3",
-                    "seta name \"J\xF6rg\x81\"\r\nbind F3 \"exec wave.cfg\"\r\n"},
-        RewriteCase{"blankLinesKept", "a\n\nb\n", "F3", "a\r\n\r\nb\r\nbind F3 \"exec wave.cfg\"\r\n"}),
+    ::testing::Values(RewriteCase{"emptyConfig", "", "F3", "bind F3 \"exec wave.cfg\"\r\n"},
+                      RewriteCase{"lastLineWithoutBreak", "seta a 1\nseta b 2", "F3",
+                                  "seta a 1\r\nseta b 2\r\nbind F3 \"exec wave.cfg\"\r\n"},
+                      RewriteCase{"oldBindingDroppedNewOneLast", "bind F3 \"say hi\"\r\nseta a 1\r\n", "F3",
+                                  "seta a 1\r\nbind F3 \"exec wave.cfg\"\r\n"},
+                      RewriteCase{"otherCaseDropped", "bind f3 \"say hi\"\n", "F3", "bind F3 \"exec wave.cfg\"\r\n"},
+                      RewriteCase{"mentionsKept", "// bind F3\nbind F4 \"bind F3 x\"\n", "F3",
+                                  "// bind F3\r\nbind F4 \"bind F3 x\"\r\nbind F3 \"exec wave.cfg\"\r\n"},
+                      RewriteCase{"longerKeysStay", "bind F1 \"a\"\nbind F10 \"b\"\nbind F11 \"c\"\n", "F1",
+                                  "bind F10 \"b\"\r\nbind F11 \"c\"\r\nbind F1 \"exec wave.cfg\"\r\n"},
+                      RewriteCase{"highBytesKeptAsTheyAre", "seta name \"J\xF6rg\x81\"\n", "F3",
+                                  "seta name \"J\xF6rg\x81\"\r\nbind F3 \"exec wave.cfg\"\r\n"},
+                      RewriteCase{"blankLinesKept", "a\n\nb\n", "F3", "a\r\n\r\nb\r\nbind F3 \"exec wave.cfg\"\r\n"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // Every line of a real configuration is kept, in order, but the key's binding.

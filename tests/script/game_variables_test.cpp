@@ -36,8 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
         VariableCase{"noValueOnlyPrints", "seta name\nseta name \"\"\n", ""},
         VariableCase{"nameAloneSetsNothing", "seta name\n", std::nullopt},
         VariableCase{"bytesBeyondAsciiSeparateWords", "seta name B\xE9o\n", "B o"},
-        VariableCase{"inQuotesTheyStay", "seta name \"B\xE9o\"\n", "B\xE9o"},
-        VariableCase{"empty", "", std::nullopt}),
+        VariableCase{"inQuotesTheyStay", "seta name \"B\xE9o\"\n", "B\xE9o"}, VariableCase{"empty", "", std::nullopt}),
     [](const testing::TestParamInfo<VariableCase>& info) { return std::string(info.param.name); });
 
 TEST(PlayerName, ofRealConfigurations)
@@ -53,9 +52,15 @@ TEST(GameMaxFps, isTheLastWholeNumberSetOrEightyFive)
         std::string_view config;
         int fps;
     } cases[] = {
-        {"seta com_maxfps \"125\"\r\n", 125},  {"seta com_maxfps \"76.9\"\r\n", 76}, {"seta com_maxfps 0\n", 0},
-        {"seta com_maxfps \"-5\"\n", -5},      {"seta com_maxfps abc\n", 0},        {"seta com_maxfps 99999999999\n", 85},
-        {"seta com_maxfps 60\nseta com_maxfps 43\n", 43}, {"seta com_maxfpsUnfocused 30\n", 85}, {"", 85},
+        {"seta com_maxfps \"125\"\r\n", 125},
+        {"seta com_maxfps \"76.9\"\r\n", 76},
+        {"seta com_maxfps 0\n", 0},
+        {"seta com_maxfps \"-5\"\n", -5},
+        {"seta com_maxfps abc\n", 0},
+        {"seta com_maxfps 99999999999\n", 85},
+        {"seta com_maxfps 60\nseta com_maxfps 43\n", 43},
+        {"seta com_maxfpsUnfocused 30\n", 85},
+        {"", 85},
     };
     for (const auto& c : cases)
         EXPECT_EQ(GameMaxFps(c.config), c.fps) << c.config;

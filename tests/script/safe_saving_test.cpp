@@ -219,13 +219,12 @@ TEST_P(LongNameTest, isReplacedThroughATemporaryNameWithinTheLimit)
 
 // Windows counts 255 UTF-16 units, where "é" is one; Wine turns the name
 // into a Linux one of 255 bytes, where it is two.
-INSTANTIATE_TEST_SUITE_P(
-    Names, LongNameTest,
-    ::testing::Values(LongNameCase{"fitsWithRoomToSpare", std::string(241, 'w') + ".cfg"},
-                      LongNameCase{"longestAscii", std::string(251, 'w') + ".cfg"},
-                      LongNameCase{"cutInsideALetter", Repeat("\xC3\xA9", 125) + "w.cfg"},
-                      LongNameCase{"longestWithLetters", "w" + Repeat("\xC3\xA9", 125) + ".cfg"}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Names, LongNameTest,
+                         ::testing::Values(LongNameCase{"fitsWithRoomToSpare", std::string(241, 'w') + ".cfg"},
+                                           LongNameCase{"longestAscii", std::string(251, 'w') + ".cfg"},
+                                           LongNameCase{"cutInsideALetter", Repeat("\xC3\xA9", 125) + "w.cfg"},
+                                           LongNameCase{"longestWithLetters", "w" + Repeat("\xC3\xA9", 125) + ".cfg"}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 // --- Links and owners: what POSIX systems keep ---------------------------------------
 
@@ -301,14 +300,13 @@ TEST_P(LinkTest, savingReplacesTheFileTheLinkLeadsTo)
             EXPECT_FALSE(name.starts_with(".") || name == kGameConfigTempName) << "left behind: " << name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LinkTest,
-    ::testing::Values(LinkCase{"configurationByAbsoluteLink", true, false, false, 1},
-                      LinkCase{"configurationByRelativeLink", true, false, true, 1},
-                      LinkCase{"scriptByAbsoluteLink", false, true, false, 1},
-                      LinkCase{"bothByRelativeLinks", true, true, true, 1},
-                      LinkCase{"bothThroughThreeLinksInARow", true, true, true, 3}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Cases, LinkTest,
+                         ::testing::Values(LinkCase{"configurationByAbsoluteLink", true, false, false, 1},
+                                           LinkCase{"configurationByRelativeLink", true, false, true, 1},
+                                           LinkCase{"scriptByAbsoluteLink", false, true, false, 1},
+                                           LinkCase{"bothByRelativeLinks", true, true, true, 1},
+                                           LinkCase{"bothThroughThreeLinksInARow", true, true, true, 3}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 // A script whose link leads to the configuration, or to the temporary file
 // beside the configuration the link leads to, would overwrite the player's
@@ -421,13 +419,13 @@ constexpr fs::perms kOthersRead = fs::perms::others_read;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TemporaryPermissionsTest,
-    ::testing::Values(
-        PermissionCase{"privateConfiguration", kOwnerRead | kOwnerWrite, true},
-        PermissionCase{"readOnlyPrivateConfiguration", kOwnerRead, true},
-        PermissionCase{"groupConfiguration", kOwnerRead | kOwnerWrite | kGroupRead | kGroupWrite, true},
-        PermissionCase{"everyoneReadsConfiguration", kOwnerRead | kOwnerWrite | kGroupRead | kOthersRead, true},
-        PermissionCase{"privateScript", kOwnerRead | kOwnerWrite, false},
-        PermissionCase{"groupScript", kOwnerRead | kOwnerWrite | kGroupRead | kGroupWrite, false}),
+    ::testing::Values(PermissionCase{"privateConfiguration", kOwnerRead | kOwnerWrite, true},
+                      PermissionCase{"readOnlyPrivateConfiguration", kOwnerRead, true},
+                      PermissionCase{"groupConfiguration", kOwnerRead | kOwnerWrite | kGroupRead | kGroupWrite, true},
+                      PermissionCase{"everyoneReadsConfiguration", kOwnerRead | kOwnerWrite | kGroupRead | kOthersRead,
+                                     true},
+                      PermissionCase{"privateScript", kOwnerRead | kOwnerWrite, false},
+                      PermissionCase{"groupScript", kOwnerRead | kOwnerWrite | kGroupRead | kGroupWrite, false}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // Saved through sudo, or by root for the game's user: the configuration and

@@ -24,20 +24,19 @@ TEST_P(CheckFrameForSavingTest, refusesWhatTheGameWouldRunOrCrashOn)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CheckFrameForSavingTest,
-    ::testing::Values(
-        FrameCase{"ordinary", "^1Red^7White", "10", FrameProblem::None, ""},
-        FrameCase{"whatTheGameChangesButRunsAsOne", "^1a\\b  c^8\xE9/x*", "1E2", FrameProblem::None, ""},
-        FrameCase{"nameWithSemicolon", "^1a;kill", "10", FrameProblem::NameRunsCommands, ";"},
-        FrameCase{"nameWithLineComment", "^1a//b", "10", FrameProblem::NameRunsCommands, "//"},
-        FrameCase{"nameWithBlockComment", "^1a/*b*/", "10", FrameProblem::NameRunsCommands, "/*"},
-        FrameCase{"nameWithQuote", "^1a\"b", "10", FrameProblem::NameRunsCommands, "\""},
-        FrameCase{"nameWithLineBreak", "^1a\rb", "10", FrameProblem::NameRunsCommands, "\n"},
-        FrameCase{"name255Bytes", "^1" + std::string(253, 'a'), "10", FrameProblem::None, ""},
-        FrameCase{"name256Bytes", "^1" + std::string(254, 'a'), "10", FrameProblem::NameTooLong, ""},
-        FrameCase{"delayWithSemicolon", "^1a", "10;quit", FrameProblem::DelayRunsCommands, ";"},
-        FrameCase{"delayWithComment", "^1a", "10//", FrameProblem::DelayRunsCommands, "//"},
-        FrameCase{"delayWithQuote", "^1a", "\"10\"", FrameProblem::DelayRunsCommands, "\""},
-        FrameCase{"nameFirst", "a;" + std::string(300, 'a'), "1;", FrameProblem::NameRunsCommands, ";"}),
+    ::testing::Values(FrameCase{"ordinary", "^1Red^7White", "10", FrameProblem::None, ""},
+                      FrameCase{"whatTheGameChangesButRunsAsOne", "^1a\\b  c^8\xE9/x*", "1E2", FrameProblem::None, ""},
+                      FrameCase{"nameWithSemicolon", "^1a;kill", "10", FrameProblem::NameRunsCommands, ";"},
+                      FrameCase{"nameWithLineComment", "^1a//b", "10", FrameProblem::NameRunsCommands, "//"},
+                      FrameCase{"nameWithBlockComment", "^1a/*b*/", "10", FrameProblem::NameRunsCommands, "/*"},
+                      FrameCase{"nameWithQuote", "^1a\"b", "10", FrameProblem::NameRunsCommands, "\""},
+                      FrameCase{"nameWithLineBreak", "^1a\rb", "10", FrameProblem::NameRunsCommands, "\n"},
+                      FrameCase{"name255Bytes", "^1" + std::string(253, 'a'), "10", FrameProblem::None, ""},
+                      FrameCase{"name256Bytes", "^1" + std::string(254, 'a'), "10", FrameProblem::NameTooLong, ""},
+                      FrameCase{"delayWithSemicolon", "^1a", "10;quit", FrameProblem::DelayRunsCommands, ";"},
+                      FrameCase{"delayWithComment", "^1a", "10//", FrameProblem::DelayRunsCommands, "//"},
+                      FrameCase{"delayWithQuote", "^1a", "\"10\"", FrameProblem::DelayRunsCommands, "\""},
+                      FrameCase{"nameFirst", "a;" + std::string(300, 'a'), "1;", FrameProblem::NameRunsCommands, ";"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 struct FileNameCase {
@@ -57,20 +56,23 @@ const std::filesystem::path kDirectory = std::filesystem::path("game dir") / "Ma
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CheckScriptFileNameTest,
-    ::testing::Values(
-        FileNameCase{"ordinary", kDirectory / "wave.cfg", FileNameProblem::None},
-        FileNameCase{"withoutExtension", kDirectory / "wave", FileNameProblem::None},
-        FileNameCase{"odd", kDirectory / "w-a_v(e)!^1.cfg", FileNameProblem::None},
-        FileNameCase{"blank", kDirectory / "my wave.cfg", FileNameProblem::Blank},
-        FileNameCase{"tab", kDirectory / "my\twave.cfg", FileNameProblem::Tab},
-        FileNameCase{"semicolon", kDirectory / "a;quit.cfg", FileNameProblem::Semicolon},
-        FileNameCase{"controlCharacter", kDirectory / "a\x01" ".cfg", FileNameProblem::ControlCharacter},
-        FileNameCase{"letterBeyondAscii", kDirectory / std::filesystem::path(u8"caf\u00E9.cfg"),
-                     FileNameProblem::NotAscii},
-        FileNameCase{"letterBeyondWindows1252", kDirectory / std::filesystem::path(u8"\u0142.cfg"),
-                     FileNameProblem::NotAscii},
-        FileNameCase{"63Bytes", kDirectory / (std::string(59, 'a') + ".cfg"), FileNameProblem::None},
-        FileNameCase{"64Bytes", kDirectory / (std::string(60, 'a') + ".cfg"), FileNameProblem::TooLong}),
+    ::testing::Values(FileNameCase{"ordinary", kDirectory / "wave.cfg", FileNameProblem::None},
+                      FileNameCase{"withoutExtension", kDirectory / "wave", FileNameProblem::None},
+                      FileNameCase{"odd", kDirectory / "w-a_v(e)!^1.cfg", FileNameProblem::None},
+                      FileNameCase{"blank", kDirectory / "my wave.cfg", FileNameProblem::Blank},
+                      FileNameCase{"tab", kDirectory / "my\twave.cfg", FileNameProblem::Tab},
+                      FileNameCase{"semicolon", kDirectory / "a;quit.cfg", FileNameProblem::Semicolon},
+                      FileNameCase{"controlCharacter",
+                                   kDirectory
+                                       / "a\x01"
+                                         ".cfg",
+                                   FileNameProblem::ControlCharacter},
+                      FileNameCase{"letterBeyondAscii", kDirectory / std::filesystem::path(u8"caf\u00E9.cfg"),
+                                   FileNameProblem::NotAscii},
+                      FileNameCase{"letterBeyondWindows1252", kDirectory / std::filesystem::path(u8"\u0142.cfg"),
+                                   FileNameProblem::NotAscii},
+                      FileNameCase{"63Bytes", kDirectory / (std::string(59, 'a') + ".cfg"), FileNameProblem::None},
+                      FileNameCase{"64Bytes", kDirectory / (std::string(60, 'a') + ".cfg"), FileNameProblem::TooLong}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(CheckScriptFileName, doubleQuoteWhereTheSystemAllowsIt)
@@ -109,32 +111,32 @@ TEST_P(CheckActivationKeyTest, takesOneWordOfTheConsole)
     EXPECT_EQ(check.found, GetParam().found);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CheckActivationKeyTest,
-    ::testing::Values(KeyCase{"functionKey", "F3", KeyProblem::None, ""},
-                      KeyCase{"letter", "x", KeyProblem::None, ""},
-                      KeyCase{"keyName", "KP_ENTER", KeyProblem::None, ""},
-                      KeyCase{"blanksAround", " \tF3 ", KeyProblem::None, ""},
-                      KeyCase{"empty", "", KeyProblem::Empty, ""},
-                      KeyCase{"blanksOnly", " \t ", KeyProblem::Empty, ""},
-                      KeyCase{"blankInside", "F 3", KeyProblem::SplitsWords, ""},
-                      KeyCase{"tabInside", "F\t3", KeyProblem::SplitsWords, ""},
-                      KeyCase{"controlCharacter", "F\x01", KeyProblem::SplitsWords, ""},
-                      KeyCase{"beyondAscii", "F\xE9", KeyProblem::SplitsWords, ""},
-                      KeyCase{"semicolon", "F3;quit", KeyProblem::EndsCommand, ";"},
-                      KeyCase{"quote", "F3\"", KeyProblem::EndsCommand, "\""},
-                      KeyCase{"lineComment", "F3//", KeyProblem::EndsCommand, "//"},
-                      KeyCase{"blockComment", "/*", KeyProblem::EndsCommand, "/*"},
-                      KeyCase{"lineBreak", "F3\nquit", KeyProblem::EndsCommand, "\n"}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Cases, CheckActivationKeyTest,
+                         ::testing::Values(KeyCase{"functionKey", "F3", KeyProblem::None, ""},
+                                           KeyCase{"letter", "x", KeyProblem::None, ""},
+                                           KeyCase{"keyName", "KP_ENTER", KeyProblem::None, ""},
+                                           KeyCase{"blanksAround", " \tF3 ", KeyProblem::None, ""},
+                                           KeyCase{"empty", "", KeyProblem::Empty, ""},
+                                           KeyCase{"blanksOnly", " \t ", KeyProblem::Empty, ""},
+                                           KeyCase{"blankInside", "F 3", KeyProblem::SplitsWords, ""},
+                                           KeyCase{"tabInside", "F\t3", KeyProblem::SplitsWords, ""},
+                                           KeyCase{"controlCharacter", "F\x01", KeyProblem::SplitsWords, ""},
+                                           KeyCase{"beyondAscii", "F\xE9", KeyProblem::SplitsWords, ""},
+                                           KeyCase{"semicolon", "F3;quit", KeyProblem::EndsCommand, ";"},
+                                           KeyCase{"quote", "F3\"", KeyProblem::EndsCommand, "\""},
+                                           KeyCase{"lineComment", "F3//", KeyProblem::EndsCommand, "//"},
+                                           KeyCase{"blockComment", "/*", KeyProblem::EndsCommand, "/*"},
+                                           KeyCase{"lineBreak", "F3\nquit", KeyProblem::EndsCommand, "\n"}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST(OriginalCommandBuffer, holdsTheScriptAndALineBreak)
 {
     EXPECT_TRUE(FitsOriginalCommandBuffer(16383));
     EXPECT_FALSE(FitsOriginalCommandBuffer(16384));
     EXPECT_EQ(ScriptSizeNote(16383), "");
-    EXPECT_EQ(ScriptSizeNote(20000), "The original game runs no script above 16 KiB: this one would hold 20000 "
-                                     "bytes, and the game would play none of it.");
+    EXPECT_EQ(ScriptSizeNote(20000),
+              "The original game runs no script above 16 KiB: this one would hold 20000 "
+              "bytes, and the game would play none of it.");
 }
 
 }  // namespace

@@ -103,9 +103,12 @@ TEST(WriteScript, ordinaryScriptIsWrittenByteForByte)
               "set name ^1Red\r\nwait 10\r\n"
               "set name ^1a\\b\r\nwait 1E2\r\n"
               "set name ^1J\xF6rg  two  blanks \r\nwait \r\n"
-              "set name ^8" + std::string(40, 'x') + "\r\nwait 7.5\r\n"
-              "set name ^2^5^1*/\r\nwait -3 x\r\n"
-              "set name ^1" + std::string(253, 'y') + "\r\nwait 0\r\n");
+              "set name ^8"
+                  + std::string(40, 'x')
+                  + "\r\nwait 7.5\r\n"
+                    "set name ^2^5^1*/\r\nwait -3 x\r\n"
+                    "set name ^1"
+                  + std::string(253, 'y') + "\r\nwait 0\r\n");
 }
 
 struct RefusalCase {
@@ -127,8 +130,8 @@ TEST_P(WriteScriptRefusalTest, refusesAndChangesNothing)
 {
     const RefusalCase& c = GetParam();
     TempDir dir;
-    const std::filesystem::path path = dir.path() / std::filesystem::path(std::u8string(
-                                                         c.fileName.begin(), c.fileName.end()));
+    const std::filesystem::path path
+        = dir.path() / std::filesystem::path(std::u8string(c.fileName.begin(), c.fileName.end()));
     test::WriteBytes(path, "previous");
     const ScriptWriteResult result = WriteScript(path, c.frames);
     EXPECT_EQ(result.status, c.status);
@@ -145,37 +148,86 @@ const std::vector<AnimationFrame> kGoodFrames{Frame("a", "1")};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WriteScriptRefusalTest,
-    ::testing::Values(
-        RefusalCase{"reservedName", "WolfConfig_MP.cfg", {}, ScriptWriteStatus::ReservedName},
-        RefusalCase{"reservedTemporaryName", "wonfconfig_mp_tvm.CFG", {}, ScriptWriteStatus::ReservedName},
-        // Windows drops the trailing dots and blanks.
-        RefusalCase{"reservedByWindows", "wolfconfig_mp.cfg. .", {}, ScriptWriteStatus::ReservedName},
-        RefusalCase{"conversionFailed", "bad.cfg", {Frame("a", "1"), {"no name here", "1"}},
-                    ScriptWriteStatus::ConversionFailed, 2},
-        RefusalCase{"fileNameWithBlank", "my wave.cfg", kGoodFrames, ScriptWriteStatus::UnusableFileName, 0, "", {},
-                    FileNameProblem::Blank},
-        RefusalCase{"fileNameWithSemicolon", "a;b.cfg", kGoodFrames, ScriptWriteStatus::UnusableFileName, 0, "", {},
-                    FileNameProblem::Semicolon},
-        RefusalCase{"fileNameBeyondAscii", "caf\xC3\xA9.cfg", kGoodFrames, ScriptWriteStatus::UnusableFileName, 0,
-                    "", {}, FileNameProblem::NotAscii},
-        RefusalCase{"fileNameOf64Bytes", std::string(60, 'w') + ".cfg", kGoodFrames,
-                    ScriptWriteStatus::UnusableFileName, 0, "", {}, FileNameProblem::TooLong},
-        RefusalCase{"nameWithSemicolon", "wave.cfg", {Frame("ok", "1"), Frame("a;b", "1")},
-                    ScriptWriteStatus::FrameRefused, 2, "^1a;b", {FrameProblem::NameRunsCommands, ";"}},
-        RefusalCase{"nameWithComment", "wave.cfg", {Frame("a//b", "1")}, ScriptWriteStatus::FrameRefused, 1,
-                    "^1a//b", {FrameProblem::NameRunsCommands, "//"}},
-        RefusalCase{"name256Bytes", "wave.cfg", {Frame(std::string(254, 'n'), "1")},
-                    ScriptWriteStatus::FrameRefused, 1, "^1" + std::string(254, 'n'), {FrameProblem::NameTooLong, ""}},
-        RefusalCase{"delayWithQuote", "wave.cfg", {Frame("a", "1"), Frame("b", "2"), Frame("c", "\"3")},
-                    ScriptWriteStatus::FrameRefused, 3, "^1c", {FrameProblem::DelayRunsCommands, "\""}},
-        RefusalCase{"firstRefusedFrameNamed", "wave.cfg", {Frame("a/*", "1"), Frame("b;", "2")},
-                    ScriptWriteStatus::FrameRefused, 1, "^1a/*", {FrameProblem::NameRunsCommands, "/*"}}),
+    ::testing::Values(RefusalCase{"reservedName", "WolfConfig_MP.cfg", {}, ScriptWriteStatus::ReservedName},
+                      RefusalCase{
+                          "reservedTemporaryName", "wonfconfig_mp_tvm.CFG", {}, ScriptWriteStatus::ReservedName},
+                      // Windows drops the trailing dots and blanks.
+                      RefusalCase{"reservedByWindows", "wolfconfig_mp.cfg. .", {}, ScriptWriteStatus::ReservedName},
+                      RefusalCase{"conversionFailed",
+                                  "bad.cfg",
+                                  {Frame("a", "1"), {"no name here", "1"}},
+                                  ScriptWriteStatus::ConversionFailed,
+                                  2},
+                      RefusalCase{"fileNameWithBlank",
+                                  "my wave.cfg",
+                                  kGoodFrames,
+                                  ScriptWriteStatus::UnusableFileName,
+                                  0,
+                                  "",
+                                  {},
+                                  FileNameProblem::Blank},
+                      RefusalCase{"fileNameWithSemicolon",
+                                  "a;b.cfg",
+                                  kGoodFrames,
+                                  ScriptWriteStatus::UnusableFileName,
+                                  0,
+                                  "",
+                                  {},
+                                  FileNameProblem::Semicolon},
+                      RefusalCase{"fileNameBeyondAscii",
+                                  "caf\xC3\xA9.cfg",
+                                  kGoodFrames,
+                                  ScriptWriteStatus::UnusableFileName,
+                                  0,
+                                  "",
+                                  {},
+                                  FileNameProblem::NotAscii},
+                      RefusalCase{"fileNameOf64Bytes",
+                                  std::string(60, 'w') + ".cfg",
+                                  kGoodFrames,
+                                  ScriptWriteStatus::UnusableFileName,
+                                  0,
+                                  "",
+                                  {},
+                                  FileNameProblem::TooLong},
+                      RefusalCase{"nameWithSemicolon",
+                                  "wave.cfg",
+                                  {Frame("ok", "1"), Frame("a;b", "1")},
+                                  ScriptWriteStatus::FrameRefused,
+                                  2,
+                                  "^1a;b",
+                                  {FrameProblem::NameRunsCommands, ";"}},
+                      RefusalCase{"nameWithComment",
+                                  "wave.cfg",
+                                  {Frame("a//b", "1")},
+                                  ScriptWriteStatus::FrameRefused,
+                                  1,
+                                  "^1a//b",
+                                  {FrameProblem::NameRunsCommands, "//"}},
+                      RefusalCase{"name256Bytes",
+                                  "wave.cfg",
+                                  {Frame(std::string(254, 'n'), "1")},
+                                  ScriptWriteStatus::FrameRefused,
+                                  1,
+                                  "^1" + std::string(254, 'n'),
+                                  {FrameProblem::NameTooLong, ""}},
+                      RefusalCase{"delayWithQuote",
+                                  "wave.cfg",
+                                  {Frame("a", "1"), Frame("b", "2"), Frame("c", "\"3")},
+                                  ScriptWriteStatus::FrameRefused,
+                                  3,
+                                  "^1c",
+                                  {FrameProblem::DelayRunsCommands, "\""}},
+                      RefusalCase{"firstRefusedFrameNamed",
+                                  "wave.cfg",
+                                  {Frame("a/*", "1"), Frame("b;", "2")},
+                                  ScriptWriteStatus::FrameRefused,
+                                  1,
+                                  "^1a/*",
+                                  {FrameProblem::NameRunsCommands, "/*"}}),
     [](const auto& info) { return std::string(info.param.label); });
 
-TEST(WriteScript, noFileDoesNothing)
-{
-    EXPECT_EQ(WriteScript("", {}).status, ScriptWriteStatus::NoFile);
-}
+TEST(WriteScript, noFileDoesNothing) { EXPECT_EQ(WriteScript("", {}).status, ScriptWriteStatus::NoFile); }
 
 }  // namespace
 }  // namespace tavrimo

@@ -18,9 +18,9 @@
 namespace tavrimo::test {
 
 enum class Step {
-    Read,             // the file to update, read with its stamp
-    Stamp,            // its stamp looked at again
-    Create,           // a new file created
+    Read,    // the file to update, read with its stamp
+    Stamp,   // its stamp looked at again
+    Create,  // a new file created
     Write,
     TakeOwner,
     TakePermissions,
@@ -46,10 +46,7 @@ public:
     std::chrono::milliseconds lockWait{300};
     mutable std::vector<StepTaken> steps;
 
-    std::optional<std::string> ReadAll(const std::filesystem::path& path) const override
-    {
-        return disk_.ReadAll(path);
-    }
+    std::optional<std::string> ReadAll(const std::filesystem::path& path) const override { return disk_.ReadAll(path); }
     std::optional<StampedBytes> ReadStamped(const std::filesystem::path& path) const override
     {
         if (!Take(Step::Read, path))
@@ -91,8 +88,7 @@ private:
     public:
         WatchedFile(const WatchedDisk& disk, std::unique_ptr<NewFile> file, std::filesystem::path path)
             : disk_(disk), file_(std::move(file)), path_(std::move(path))
-        {
-        }
+        {}
         bool Write(std::string_view bytes) override
         {
             if (!disk_.Take(Step::Write, path_))

@@ -38,14 +38,12 @@ void RegistryTest::readsValuesByType_data()
     QTest::newRow("Windows-1252 text") << machine << key << QByteArray("Accented") << true
                                        << QStringLiteral("W\u00f6lf ^1Red");
     QTest::newRow("empty text") << machine << key << QByteArray("Empty") << true << QString();
-    QTest::newRow("number with a zero byte") << machine << key << QByteArray("Number") << true
-                                             << QStringLiteral("256");
+    QTest::newRow("number with a zero byte") << machine << key << QByteArray("Number") << true << QStringLiteral("256");
     // Found, but not text: what the caller passed in stays.
     QTest::newRow("binary") << machine << key << QByteArray("Binary") << true << QStringLiteral("before");
-    QTest::newRow("expandable text") << machine << key << QByteArray("Expandable") << true
-                                     << QStringLiteral("before");
-    QTest::newRow("1024 bytes with the zero") << machine << key << QByteArray("Fills1024") << true
-                                              << QString(1023, QLatin1Char('x'));
+    QTest::newRow("expandable text") << machine << key << QByteArray("Expandable") << true << QStringLiteral("before");
+    QTest::newRow("1024 bytes with the zero")
+        << machine << key << QByteArray("Fills1024") << true << QString(1023, QLatin1Char('x'));
     QTest::newRow("longer than the buffer") << machine << key << QByteArray("Over1024") << false << QString();
     QTest::newRow("missing value") << machine << key << QByteArray("Nothing") << false << QString();
     QTest::newRow("missing key") << machine << QByteArray("SOFTWARE\\Tavrimo Test\\Missing") << QByteArray("Text")

@@ -278,7 +278,7 @@ TEST(RealFileSystemReplace, replacesAnExistingFileWithoutAMomentWithoutIt)
     while (!failed && (replaced < 200 || looks < 2000)) {
         CreatedFile next = RealFileSystem().CreateNew(dir / ("next-" + std::to_string(replaced + 1)), target);
         failed = !next.file || !next.file->Write(std::to_string(replaced + 1)) || !next.file->Flush()
-                 || !next.file->RenameOver(target);
+            || !next.file->RenameOver(target);
         if (!failed)
             ++replaced;
     }

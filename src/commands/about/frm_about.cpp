@@ -123,10 +123,8 @@ bool GetKeyValue(Registry& registry, RegistryRoot keyRoot, const QByteArray& key
 }
 
 frmAbout::frmAbout(QWidget* owner)
-    : QDialog(owner),
-      ownedRegistry_(CreatePlatformRegistry()),
-      ownedLauncher_(std::make_unique<DetachedProcessLauncher>()),
-      registry_(*ownedRegistry_),
+    : QDialog(owner), ownedRegistry_(CreatePlatformRegistry()),
+      ownedLauncher_(std::make_unique<DetachedProcessLauncher>()), registry_(*ownedRegistry_),
       launcher_(*ownedLauncher_)
 {
     BuildControls();
@@ -214,20 +212,11 @@ void frmAbout::Form_Load()
     lblTitle->setText(QString::fromUtf8(kApplicationTitle));
 }
 
-void frmAbout::reject()
-{
-    cmdOK->click();
-}
+void frmAbout::reject() { cmdOK->click(); }
 
-void frmAbout::cmdOK_Click()
-{
-    accept();
-}
+void frmAbout::cmdOK_Click() { accept(); }
 
-void frmAbout::cmdSysInfo_Click()
-{
-    StartSysInfo();
-}
+void frmAbout::cmdSysInfo_Click() { StartSysInfo(); }
 
 void frmAbout::StartSysInfo()
 {

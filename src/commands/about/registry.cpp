@@ -11,10 +11,7 @@ namespace {
 constexpr RegistryKey kSysInfoPathKeyHandle = 1;
 
 // Registry names are compared without regard to case.
-bool SameName(const QByteArray& a, const char* b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+bool SameName(const QByteArray& a, const char* b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 }  // namespace
 
@@ -32,8 +29,7 @@ QStringList DefaultSystemInfoPrograms()
 
 InstalledProgramsRegistry::InstalledProgramsRegistry(QStringList candidates, QStringList searchPaths)
     : candidates_(std::move(candidates)), searchPaths_(std::move(searchPaths))
-{
-}
+{}
 
 QString InstalledProgramsRegistry::FindProgram() const
 {
@@ -70,10 +66,7 @@ std::optional<RegistryValue> InstalledProgramsRegistry::QueryValue(RegistryKey k
 void InstalledProgramsRegistry::CloseKey(RegistryKey /*key*/) {}
 
 #ifndef Q_OS_WIN
-std::unique_ptr<Registry> CreatePlatformRegistry()
-{
-    return std::make_unique<InstalledProgramsRegistry>();
-}
+std::unique_ptr<Registry> CreatePlatformRegistry() { return std::make_unique<InstalledProgramsRegistry>(); }
 #endif
 
 }  // namespace tavrimo

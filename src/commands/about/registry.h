@@ -32,8 +32,8 @@ public:
     // Read access only: asking for more fails for ordinary users.
     virtual std::optional<RegistryKey> OpenKeyForReading(RegistryRoot root, const QByteArray& keyName) = 0;
     // Nothing when the value is missing, unreadable or longer than `capacity` bytes.
-    virtual std::optional<RegistryValue> QueryValue(RegistryKey key, const QByteArray& valueName,
-                                                    std::size_t capacity) = 0;
+    virtual std::optional<RegistryValue> QueryValue(RegistryKey key, const QByteArray& valueName, std::size_t capacity)
+        = 0;
     virtual void CloseKey(RegistryKey key) = 0;
 };
 

@@ -23,10 +23,7 @@ HKEY RootKey(RegistryRoot root)
     return HKEY_LOCAL_MACHINE;
 }
 
-HKEY ToHkey(RegistryKey key)
-{
-    return reinterpret_cast<HKEY>(key);
-}
+HKEY ToHkey(RegistryKey key) { return reinterpret_cast<HKEY>(key); }
 
 // The Windows registry, read with KEY_READ access.
 class WindowsRegistry : public Registry {
@@ -52,25 +49,19 @@ std::optional<RegistryValue> WindowsRegistry::QueryValue(RegistryKey key, const 
     DWORD type = 0;
     DWORD size = static_cast<DWORD>(capacity);
     // ERROR_MORE_DATA (a longer value) fails like any other error.
-    if (RegQueryValueExA(ToHkey(key), valueName.constData(), nullptr, &type,
-                         reinterpret_cast<LPBYTE>(buffer.data()), &size)
+    if (RegQueryValueExA(ToHkey(key), valueName.constData(), nullptr, &type, reinterpret_cast<LPBYTE>(buffer.data()),
+                         &size)
         != ERROR_SUCCESS)
         return std::nullopt;
     buffer.truncate(static_cast<qsizetype>(size));
     return RegistryValue{static_cast<std::uint32_t>(type), buffer};
 }
 
-void WindowsRegistry::CloseKey(RegistryKey key)
-{
-    RegCloseKey(ToHkey(key));
-}
+void WindowsRegistry::CloseKey(RegistryKey key) { RegCloseKey(ToHkey(key)); }
 
 }  // namespace
 
-std::unique_ptr<Registry> CreatePlatformRegistry()
-{
-    return std::make_unique<WindowsRegistry>();
-}
+std::unique_ptr<Registry> CreatePlatformRegistry() { return std::make_unique<WindowsRegistry>(); }
 
 }  // namespace tavrimo
 #endif  // Q_OS_WIN

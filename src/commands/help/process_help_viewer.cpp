@@ -32,16 +32,14 @@ bool ProcessHelpViewer::WinHelp(QWidget* /*window*/, const QByteArray& helpFile,
 
     const QString program = program_.isEmpty() ? FindHelpViewerProgram() : program_;
     if (program.isEmpty())
-        throw HelpViewerError(QStringLiteral("Cannot start the help viewer: %1 was not found.")
-                                  .arg(kViewerName)
-                                  .toStdString());
+        throw HelpViewerError(
+            QStringLiteral("Cannot start the help viewer: %1 was not found.").arg(kViewerName).toStdString());
     QProcess process;
     process.setProgram(program);
     process.setArguments(ViewerArguments(request));
     if (!process.startDetached())
-        throw HelpViewerError(QStringLiteral("Cannot start the help viewer %1:\n%2")
-                                  .arg(program, process.errorString())
-                                  .toStdString());
+        throw HelpViewerError(
+            QStringLiteral("Cannot start the help viewer %1:\n%2").arg(program, process.errorString()).toStdString());
     return true;
 }
 

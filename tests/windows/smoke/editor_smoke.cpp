@@ -178,7 +178,8 @@ void SaveScreen(const std::wstring& file)
     HDC screen = GetDC(nullptr);
     HDC memory = CreateCompatibleDC(screen);
     void* bits = nullptr;
-    HBITMAP picture = CreateDIBSection(screen, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP picture
+        = CreateDIBSection(screen, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS, &bits, nullptr, 0);
     if (!picture)
         Fail("no picture of the screen");
     HGDIOBJ previous = SelectObject(memory, picture);
@@ -201,10 +202,7 @@ void SaveScreen(const std::wstring& file)
         Fail("the picture of the screen could not be written");
 }
 
-bool FileExists(const std::wstring& path)
-{
-    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
+bool FileExists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 }  // namespace
 
@@ -227,7 +225,8 @@ int wmain(int argc, wchar_t** argv)
     // The splash is the one window the main window owns while that is still
     // hidden; one click anywhere on it ends it.
     auto owned = [](HWND window) { return GetWindow(window, GW_OWNER) != nullptr; };
-    auto mainWindow = [](HWND window) { return GetWindow(window, GW_OWNER) == nullptr && Caption(window) == L"Tavrimo"; };
+    auto mainWindow
+        = [](HWND window) { return GetWindow(window, GW_OWNER) == nullptr && Caption(window) == L"Tavrimo"; };
     const HWND first = WaitForWindow("no splash appeared", [&](HWND w) { return owned(w) || mainWindow(w); });
     if (!owned(first))
         Fail("the main window showed before any splash");
