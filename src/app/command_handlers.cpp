@@ -1,8 +1,8 @@
 // The handlers of File > Open, Save and Save As, Edit > Copy and the Help
 // menu: each hands the window's state to the command that does the work.
 
+#include <QFileInfo>
 #include <QLineEdit>
-#include <QScopeGuard>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -93,23 +93,32 @@ void frmMain::mnuFileSaveAs_Click()
     const QString file = AskScriptToSave(*dlgCommonDialog);
     if (file.isEmpty())
         return;
-    currentFile_ = file;
-    updateGamePace();
+    document_->setCurrentFile(file);
     WriteScript();
 }
 
 void frmMain::mnuFileSave_Click()
 {
-    if (currentFile_.isEmpty()) {
+    if (currentFile().isEmpty()) {
         mnuFileSaveAs_Click();
         return;
     }
     WriteScript();
 }
 
-bool frmMain::WriteScript() { return WriteScriptFile(this, currentFile_, frames_.frames()) && UpdateGameConfig(); }
+bool frmMain::WriteScript()
+{
+    QString backup;
+    if (!WriteScriptFile(this, currentFile(), frames().frames(), &backup))
+        return false;
+    document_->markSaved();
+    if (!backup.isEmpty())
+        setStatusNote(tr("%1 held more than a script: its earlier content is kept in %2.")
+                          .arg(QFileInfo(currentFile()).fileName(), QFileInfo(backup).fileName()));
+    return UpdateGameConfig();
+}
 
-bool frmMain::UpdateGameConfig() { return BindScript(this, currentFile_, activationKey->text()); }
+bool frmMain::UpdateGameConfig() { return BindScript(this, currentFile(), activationKey->text()); }
 
 void frmMain::mnuFileOpen_Click()
 {
@@ -124,28 +133,40 @@ void frmMain::OpenFile(const QString& file)
     runFromMenu([this, file] { openScript(file); });
 }
 
+// The replay's frames and the file become the document in one step, which
+// Undo takes back whole: the earlier frames with the file they belonged to.
 void frmMain::openScript(const QString& file)
 {
-    currentFile_ = file;
-    // The replay's New and Adds are one change, undone at once.
-    const std::vector<AnimationFrame> before = frames_.frames();
-    {
-        const EditsTogether together(*this);
-        replaying_ = true;
-        const auto replayed = qScopeGuard([this] { replaying_ = false; });
-        EditorReplay replay(*this, [this](const AnimationFrame& frame) { return addFrame(frame); });
-        OpenScript(this, currentFile_, replay, [this, &replay] {
-            replay.showInEditors();
-            mnuFileNew_Click();
-            replay.startOver(editedFrame().delayText);
-        });
+    std::vector<AnimationFrame> read;
+    EditorReplay replay(*this, [&read](const AnimationFrame& frame) {
+        if (read.size() >= static_cast<std::size_t>(FrameList::kCapacity))
+            return false;
+        read.push_back(frame);
+        return true;
+    });
+    bool failed = false;
+    int startOvers = 0;
+    OpenScript(this, file, replay, [&] {
+        // The second start-over is a failed read: the empty editor is shown
+        // before the message says so.
         replay.showInEditors();
-    }
-    updateGamePace();
-    const std::vector<AnimationFrame> after = frames_.frames();
-    if (after != before)
-        record(
-            QStringLiteral("Open"), [this, before] { assignFrames(before); }, [this, after] { assignFrames(after); });
+        read.clear();
+        enableFrameButtons(false);
+        rtName->setColouredText({}, kBlack);
+        replay.startOver(editedFrame().delayText);
+        if (++startOvers == 2) {
+            failed = true;
+            document_->replaceAll(QStringLiteral("Open"), {}, file);
+            document_->markSaved();
+        }
+    });
+    if (failed)
+        return;
+    replay.showInEditors();
+    document_->replaceAll(QStringLiteral("Open"), read, file);
+    document_->markSaved();
+    if (read.empty() && QFileInfo(file).size() > 0)
+        setStatusNote(tr("No frames in %1: it holds no \"wait\" line.").arg(QFileInfo(file).fileName()));
 }
 
 // The configuration's player name goes into the name box as Open shows a name.

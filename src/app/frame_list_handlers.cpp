@@ -1,8 +1,8 @@
-// The frame list: Add, Change, Remove, picking and New. Each changes the
-// stored frames and has the frame-list view show the change; the preview and
-// the script's hint hear of the change from the frame list itself.
+// The frame list: Add, Change, Remove, picking and New. Each asks the
+// document for the edit; the lists, the preview and the hints follow it.
 
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include "app/frame_list_view.h"
@@ -21,50 +21,15 @@ void frmMain::addButton_Click()
 
 bool frmMain::AddFrame()
 {
-    if (!addFrame(editedFrame()))
+    if (!document_->add(editedFrame()))
         return false;
     rtName->setFocus();
     return true;
 }
 
-bool frmMain::addFrame(const AnimationFrame& frame)
-{
-    if (!frames_.add(frame))
-        return false;
-    frameList_->append(frame);
-    const int number = frameCount();
-    record(
-        QStringLiteral("Add"), [this, number] { eraseFrames(number, 1); },
-        [this, number, frame] { insertFrames(number, {frame}); });
-    return true;
-}
+void frmMain::changeButton_Click() { document_->changePicked(editedFrame()); }
 
-void frmMain::changeButton_Click()
-{
-    if (!frames_.hasSelectedFrame())
-        return;
-    const int number = frames_.selectedFrame();
-    const AnimationFrame before = frames_.frame(number);
-    const AnimationFrame frame = editedFrame();
-    frames_.changeSelected(frame);
-    frameList_->replace(number - 1, frame);
-    record(
-        QStringLiteral("Change"), [this, number, before] { replaceFrame(number, before); },
-        [this, number, frame] { replaceFrame(number, frame); });
-}
-
-void frmMain::removeButton_Click()
-{
-    if (!frames_.hasSelectedFrame())
-        return;
-    const int number = frames_.selectedFrame();
-    const AnimationFrame removed = frames_.frame(number);
-    frames_.removeSelected();
-    frameList_->remove(number - 1);
-    record(
-        QStringLiteral("Remove"), [this, number, removed] { insertFrames(number, {removed}); },
-        [this, number] { eraseFrames(number, 1); });
-}
+void frmMain::removeButton_Click() { document_->removePicked(); }
 
 void frmMain::rtList_Click()
 {
@@ -72,20 +37,14 @@ void frmMain::rtList_Click()
     if (line < 0)
         return;
     const int number = line + 1;
-    const PickResult result = frames_.pick(number);
-    if (result == PickResult::Unpicked) {
-        enableFrameButtons(false);
-        clearDelayHighlight();
-        return;
-    }
-    enableFrameButtons(true);
+    const PickResult result = document_->pick(number);
+    enableFrameButtons(result != PickResult::Unpicked);
     if (result != PickResult::Picked)
         return;
-    frameList_->highlight(line);
     // The line goes into the name box with its colours, without its break.
     const ColouredText name = frameList_->selectedName();
     rtName->setColouredText(name, name.empty() ? kBlack : name.back().colour);
-    rtDelay->SetText(ToQString(frames_.frame(number).delayText));
+    rtDelay->SetText(ToQString(frames().frame(number).delayText));
 }
 
 void frmMain::delayList_Click()
@@ -99,7 +58,7 @@ void frmMain::delayList_Click()
 
 void frmMain::rtList_DblClick()
 {
-    frames_.unpick();
+    document_->unpick();
     frameList_->unhighlight();
     enableFrameButtons(false);
 }
@@ -110,38 +69,15 @@ void frmMain::clearDelayHighlight() { frameList_->clearDelayHighlight(); }
 
 void frmMain::mnuFileNew_Click()
 {
-    const std::vector<AnimationFrame> before = frames_.frames();
-    frames_.clear();
-    frameList_->clear();
+    document_->clearFrames();
     enableFrameButtons(false);
     rtName->setColouredText({}, kBlack);
-    if (!before.empty())
-        record(
-            QStringLiteral("New"), [this, before] { assignFrames(before); }, [this] { assignFrames({}); });
 }
 
-void frmMain::frameListChanged(const FrameListChange& change)
+void frmMain::appendFrames(const QString& change, const std::vector<AnimationFrame>& frames)
 {
-    followFrameList(change);
-    if (editsTogether_ > 0)
-        scriptHintDue_ = true;
-    else
-        updateScriptHint();
-}
-
-frmMain::EditsTogether::EditsTogether(frmMain& window) : window_(window)
-{
-    ++window_.editsTogether_;
-    window_.frameList_->beginBatch();
-}
-
-frmMain::EditsTogether::~EditsTogether()
-{
-    window_.frameList_->endBatch();
-    if (--window_.editsTogether_ == 0 && window_.scriptHintDue_) {
-        window_.scriptHintDue_ = false;
-        window_.updateScriptHint();
-    }
+    if (!frames.empty() && !document_->append(change, frames))
+        tellListFull();
 }
 
 // The name box's whole content as a name document and the delay box's text.
@@ -151,6 +87,14 @@ void frmMain::enableFrameButtons(bool enabled)
 {
     changeButton->setEnabled(enabled);
     removeButton->setEnabled(enabled);
+}
+
+void frmMain::tellListFull()
+{
+    QMessageBox::information(this, windowTitle(),
+                             tr("The frame list is full: an animation holds at most %1 frames.\n"
+                                "Change or remove a frame to make room.")
+                                 .arg(FrameList::kCapacity));
 }
 
 }  // namespace tavrimo

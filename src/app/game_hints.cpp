@@ -50,14 +50,27 @@ void frmMain::updateNameHint()
         sentences << ToQString(note);
     if (!scriptSizeNote_.isEmpty())
         sentences << scriptSizeNote_;
+    if (!statusNote_.isEmpty())
+        sentences.prepend(statusNote_);
     statusText->setText(sentences.isEmpty() ? QStringLiteral("Status") : sentences.constFirst());
     statusText->setToolTip(sentences.join(QLatin1Char('\n')));
 }
 
 void frmMain::updateScriptHint()
 {
-    const ScriptText script = BuildScript(frames_.frames());
+    const ScriptText script = BuildScript(frames().frames());
     scriptSizeNote_ = ToQString(ScriptSizeNote(script.bytes.size()));
+    updateNameHint();
+}
+
+}  // namespace tavrimo
+
+namespace tavrimo {
+
+// Shown before the hints until the next edit of the frame list.
+void frmMain::setStatusNote(const QString& note)
+{
+    statusNote_ = note;
     updateNameHint();
 }
 

@@ -169,11 +169,13 @@ void frmMain::createControls()
     connect(rtName, &QTextEdit::textChanged, this, &frmMain::updateNameHint);
     connect(rtDelay, &QTextEdit::textChanged, this, &frmMain::updateNameHint);
     frameList_ = std::make_unique<FrameListView>(rtList, delayList);
-    frames_.setListener([this](const FrameListChange& change) { frameListChanged(change); });
+    document_ = new FrameDocument(this);
+    document_->setObjectName(QStringLiteral("document"));
+    followDocument();
 
     // Ctrl+C, Ctrl+N and Ctrl+Shift+V belong to the window even while a text
     // box has the focus: the boxes would otherwise take Ctrl+C for their own
-    // copy. Ctrl+Z stays the boxes' own: it undoes their typing.
+    // copy. Ctrl+Z and Ctrl+Y undo the boxes' typing while there is some.
     for (QWidget* box : {static_cast<QWidget*>(rtName), static_cast<QWidget*>(rtDelay), static_cast<QWidget*>(rtList),
                          static_cast<QWidget*>(rtShow), static_cast<QWidget*>(activationKey)})
         box->installEventFilter(this);
@@ -277,6 +279,10 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
+        if (undoKey(watched, key)) {
+            event->ignore();
+            return true;
+        }
         const QKeyCombination combination = key->keyCombination();
         if (combination == QKeyCombination(Qt::ControlModifier, Qt::Key_C)
             || combination == QKeyCombination(Qt::ControlModifier, Qt::Key_N)
@@ -294,10 +300,8 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
 void frmMain::Form_Load()
 {
     applyBounds(ReadWindowBounds(*OpenApplicationSettings()));
-    frames_.clear();
     preview_.restart();
     rtName->SetSelColor(kBlack);
-    currentFile_.clear();
     enableFrameButtons(false);
     nameTimer->start(1);
 }
@@ -343,6 +347,7 @@ void frmMain::showEvent(QShowEvent* event)
         const QSize extra = frameGeometry().size() - size();
         if (intendedOuterSize_.isValid() && !isMaximized() && frameGeometry().size() != intendedOuterSize_)
             resize(intendedOuterSize_ - extra);
+        offerUnsavedFrames();
     });
 }
 
@@ -355,6 +360,7 @@ void frmMain::Form_Unload()
             (*it)->close();
     if (!isMinimized())
         WriteWindowBounds(*OpenApplicationSettings(), currentBounds());
+    keepUnsavedFrames();
 }
 
 void frmMain::closeEvent(QCloseEvent* event)

@@ -11,17 +11,18 @@
 // About) and, above them, app/ (this window, start-up and the command
 // line). The help viewer (help_viewer/) is a program of its own.
 //
-// frmMain owns all editing state: the FrameList with its picked frame, the
-// preview's position and the current file. Each control event has one short
-// public handler named after the control and the event (addButton_Click...),
-// so the menu, the toolbar, start-up and the tests run the same code; the
-// controls are private and found by their objectNames. A handler updates the
-// model, then has the FrameListView (frame_list_view.h) show the change or
-// hands the state to commands/. The FrameList reports every edit to the
-// preview, which follows it at once, whatever made it. The bodies by subject:
-// main_window.cpp (layout, lifetime), frame_list_handlers.cpp,
-// name_editing.cpp, preview_handlers.cpp, game_hints.cpp, menus.cpp and
-// command_handlers.cpp.
+// The window is layout and wiring. The FrameDocument (document/) owns the
+// frames, the picked frame, the current file and the history of edits; each
+// handler asks it for an edit, and the views (the frame list, the preview,
+// the hints, the action states) follow what it reports, whatever made the
+// change. The bodies by subject: main_window.cpp (layout, lifetime),
+// document_views.cpp (what follows the document), frame_list_handlers.cpp,
+// frame_list_history.cpp, name_editing.cpp, preview_handlers.cpp,
+// game_hints.cpp, menus.cpp, command_handlers.cpp, unsaved_work.cpp.
+//
+// The window's contract: the controls' objectNames and the handlers'
+// names (addButton_Click...) are the names the program was designed with;
+// tests, settings and the help rely on them, hence their spelling.
 
 #include <QMainWindow>
 #include <QString>
@@ -32,6 +33,7 @@
 #include <string_view>
 #include <vector>
 
+#include "document/frame_document.h"
 #include "effects/effects.h"
 #include "model/frame_list.h"
 #include "model/preview.h"
@@ -45,6 +47,7 @@ class QMenu;
 class QPushButton;
 class QStatusBar;
 class QTimer;
+class QKeyEvent;
 class QToolBar;
 class QUndoStack;
 
@@ -138,12 +141,16 @@ public:
     bool UpdateGameConfig();  // false when the configuration was not updated
 
     // State. The controls are reached by their objectNames.
-    const FrameList& frames() const { return frames_; }
-    int frameCount() const { return frames_.frameCount(); }
-    int selectedFrame() const { return frames_.selectedFrame(); }
+    const FrameDocument& document() const { return *document_; }
+    const FrameList& frames() const { return document_->frames(); }
+    int frameCount() const { return document_->frameCount(); }
+    int selectedFrame() const { return document_->frames().selectedFrame(); }
     int previewPosition() const { return preview_.previewPosition(); }
-    const QString& currentFile() const { return currentFile_; }
-    const QUndoStack& history() const { return *undoStack_; }
+    const QString& currentFile() const { return document_->currentFile(); }
+    const QUndoStack& history() const { return *document_->history(); }
+    // Where frames not yet saved are kept (unsaved_work.cpp); empty: nowhere.
+    void setUnsavedFramesFile(const QString& file) { unsavedFramesFile_ = file; }
+    const QString& unsavedFramesFile() const { return unsavedFramesFile_; }
     // The viewer the help commands call; null: tavrimo-help.
     void setHelpViewer(HelpViewer* viewer) { helpViewer_ = viewer; }
     // The message shown for a command that failed from the menu; tests watch it.
@@ -172,37 +179,25 @@ private:
 
     // Frame list (frame_list_handlers.cpp)
     AnimationFrame editedFrame() const;
-    bool addFrame(const AnimationFrame& frame);  // false when the list is full
     void enableFrameButtons(bool enabled);
-    // Edits of the list made while one lives are shown together when the
-    // last goes: rtList's document is built once, the script's hint made once.
-    class EditsTogether {
-    public:
-        explicit EditsTogether(frmMain& window);
-        ~EditsTogether();
-        EditsTogether(const EditsTogether&) = delete;
-        EditsTogether& operator=(const EditsTogether&) = delete;
-
-    private:
-        frmMain& window_;
-    };
-    // Every edit of the frame list, whatever made it, is reported here: the
-    // preview follows at once, the script's hint is made anew.
-    void frameListChanged(const FrameListChange& change);
     void tellListFull();
-
-    // History (frame_list_history.cpp). A handler makes its change, then
-    // records what undoes and redoes it; the edits below serve both.
-    void record(const QString& text, std::function<void()> undo, std::function<void()> redo);
-    void afterHistoryStep();
-    void insertFrames(int number, const std::vector<AnimationFrame>& frames);
-    void eraseFrames(int number, int count);
-    void replaceFrame(int number, const AnimationFrame& frame);
-    void moveFrame(int from, int to);
-    void assignFrames(const std::vector<AnimationFrame>& frames);
-    // Appends as Add does, as one change named `change`.
+    // Appends as one step named `change`; says so when there is no room.
     void appendFrames(const QString& change, const std::vector<AnimationFrame>& frames);
-    void moveSelectedFrame(int step, const QString& change);
+
+    // What follows the document (document_views.cpp).
+    void followDocument();
+    void showFrameListChange(const FrameListChange& change);
+    void showPickedFrame(int number);
+    void editsFinished();
+
+    // Undo and Redo from the name and delay boxes (frame_list_history.cpp).
+    bool undoKey(QObject* watched, QKeyEvent* key);
+
+    // Frames not yet saved (unsaved_work.cpp).
+    void keepUnsavedFramesSoon();
+    void keepUnsavedFrames();
+    void offerUnsavedFrames();
+    void setStatusNote(const QString& note);
 
     void pasteFrames(const QString& text);  // name_editing.cpp
     void updateGamePace();                  // preview_handlers.cpp
@@ -280,16 +275,15 @@ private:
     QAction* mnuHelpAbout = nullptr;
 
     // State
-    FrameList frames_;
-    std::unique_ptr<FrameListView> frameList_;  // rtList and delayList, in step with frames_
+    FrameDocument* document_ = nullptr;
+    std::unique_ptr<FrameListView> frameList_;  // rtList and delayList, in step with the document
     Preview preview_;
     std::string shownNameRtf_;  // what rtShow holds
     QString scriptSizeNote_;    // when the list's script would not fit the original game
-    int editsTogether_ = 0;
     bool scriptHintDue_ = false;
-    QString currentFile_;
-    QUndoStack* undoStack_ = nullptr;
-    bool replaying_ = false;  // Open is replaying a script through Add
+    QString statusNote_;  // what the last Open or Save has to say, until the next edit
+    QString unsavedFramesFile_;
+    QTimer* keepUnsaved_ = nullptr;
     bool gameColours_ = false;
     std::map<Effect, EffectSettings> effectSettings_;  // as last applied in this run
     QTimer* clock_ = nullptr;

@@ -50,24 +50,13 @@ void frmMain::createActions()
         action->setShortcutContext(Qt::WindowShortcut);
 
     // Additions beside the menus above; none takes their letters or keys.
-    undoStack_ = new QUndoStack(this);
-    undoStack_->setObjectName(QStringLiteral("undoStack"));
-    mnuEditUndo = NewAction(this, "mnuEditUndo", QStringLiteral("&Undo"));
+    // The items follow the history themselves and name the step: "Undo Remove".
+    mnuEditUndo = document_->history()->createUndoAction(this, QStringLiteral("&Undo"));
+    mnuEditUndo->setObjectName(QStringLiteral("mnuEditUndo"));
     mnuEditUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    mnuEditRedo = NewAction(this, "mnuEditRedo", QStringLiteral("&Redo"));
+    mnuEditRedo = document_->history()->createRedoAction(this, QStringLiteral("&Redo"));
+    mnuEditRedo->setObjectName(QStringLiteral("mnuEditRedo"));
     mnuEditRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    mnuEditUndo->setEnabled(false);
-    mnuEditRedo->setEnabled(false);
-    connect(undoStack_, &QUndoStack::canUndoChanged, mnuEditUndo, &QAction::setEnabled);
-    connect(undoStack_, &QUndoStack::canRedoChanged, mnuEditRedo, &QAction::setEnabled);
-    // The item names the change: "Undo Remove".
-    // The stack still speaks while the window goes: the items, not the window.
-    connect(undoStack_, &QUndoStack::undoTextChanged, mnuEditUndo, [undo = mnuEditUndo](const QString& change) {
-        undo->setText(change.isEmpty() ? QStringLiteral("&Undo") : QStringLiteral("&Undo ") + change);
-    });
-    connect(undoStack_, &QUndoStack::redoTextChanged, mnuEditRedo, [redo = mnuEditRedo](const QString& change) {
-        redo->setText(change.isEmpty() ? QStringLiteral("&Redo") : QStringLiteral("&Redo ") + change);
-    });
     mnuEditMoveUp = NewAction(this, "mnuEditMoveUp", QStringLiteral("&Move Up"));
     mnuEditMoveUp->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Up));
     mnuEditMoveDown = NewAction(this, "mnuEditMoveDown", QStringLiteral("Move &Down"));
@@ -102,8 +91,6 @@ void frmMain::createActions()
     route(mnuHelpContents, &frmMain::mnuHelpContents_Click);
     route(mnuHelpSearchForHelpOn, &frmMain::mnuHelpSearchForHelpOn_Click);
     route(mnuHelpAbout, &frmMain::mnuHelpAbout_Click);
-    route(mnuEditUndo, &frmMain::mnuEditUndo_Click);
-    route(mnuEditRedo, &frmMain::mnuEditRedo_Click);
     route(mnuEditMoveUp, &frmMain::mnuEditMoveUp_Click);
     route(mnuEditMoveDown, &frmMain::mnuEditMoveDown_Click);
     route(mnuEditDuplicate, &frmMain::mnuEditDuplicate_Click);

@@ -3,6 +3,7 @@
 #include "app/caret_blink.h"
 #include "app/main_window.h"
 #include "app/splash_window.h"
+#include "app/window_settings.h"
 #include "base/box_font.h"
 
 namespace tavrimo::Module1 {
@@ -16,6 +17,7 @@ std::unique_ptr<Program> Main(const QString& scriptFile)
     auto program = std::make_unique<Program>();
     program->caretBlink = std::make_unique<CaretBlinkTimeout>();
     program->mainWindow = std::make_unique<frmMain>();
+    program->mainWindow->setUnsavedFramesFile(UnsavedFramesFile());
     auto* splash = new frmSplash(program->mainWindow.get());
     if (!scriptFile.isEmpty()) {
         // Queued: the open runs after the event that ended the splash, with

@@ -16,14 +16,14 @@ namespace tavrimo {
 
 void frmMain::nameTimer_Timer()
 {
-    const auto step = preview_.tick(frames_);
+    const auto step = preview_.tick(frames());
     if (!step) {
         nameTimer->stop();
         return;
     }
     // A frame already on show is not set again: one frame playing costs a
     // timer tick, not a repaint.
-    const std::string& nameRtf = frames_.frame(step->frameNumber).nameRtf;
+    const std::string& nameRtf = frames().frame(step->frameNumber).nameRtf;
     if (nameRtf != shownNameRtf_) {
         ShowFrameName(*rtShow, nameRtf, gameColours_);
         shownNameRtf_ = nameRtf;
@@ -42,7 +42,7 @@ void frmMain::updateGamePace()
         mnuViewGamePace->setToolTip(QString());
         return;
     }
-    const int maxFps = GameMaxFpsBeside(currentFile_);
+    const int maxFps = GameMaxFpsBeside(currentFile());
     preview_.setGamePace(maxFps);
     mnuViewGamePace->setToolTip(tr("The preview steps as the game does at com_maxfps %1: a delay of 10 lasts %2 ms.")
                                     .arg(maxFps)
@@ -60,7 +60,7 @@ void frmMain::mnuViewGameColours_Click()
 
 void frmMain::followFrameList(const FrameListChange& change)
 {
-    switch (preview_.follow(change, frames_.frameCount())) {
+    switch (preview_.follow(change, frameCount())) {
     case Preview::Follow::Keep:
         break;
     case Preview::Follow::ShowNow:

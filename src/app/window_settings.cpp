@@ -1,5 +1,6 @@
 #include "app/window_settings.h"
 
+#include <QFileInfo>
 #include <QSettings>
 #include <charconv>
 #include <cmath>
@@ -59,6 +60,13 @@ std::unique_ptr<QSettings> OpenApplicationSettings()
 {
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, kSettingsApplication,
                                        kSettingsApplication);
+}
+
+QString UnsavedFramesFile()
+{
+    // Beside the settings file where there is one; the registry has no folder.
+    const QSettings ini(QSettings::IniFormat, QSettings::UserScope, kSettingsApplication, kSettingsApplication);
+    return QFileInfo(ini.fileName()).absolutePath() + QStringLiteral("/unsaved-frames.json");
 }
 
 }  // namespace tavrimo

@@ -31,6 +31,9 @@ void WriteWindowBounds(QSettings& settings, const WindowBounds& bounds);
 // The per-user store the program reads and writes.
 std::unique_ptr<QSettings> OpenApplicationSettings();
 
+// Where frames not yet saved are kept between runs.
+QString UnsavedFramesFile();
+
 // The decimal text a value is stored as, without an exponent.
 QString SingleText(float value);
 

@@ -30,6 +30,15 @@ std::filesystem::path ToPath(const QString& file)
 #endif
 }
 
+QString FromPath(const std::filesystem::path& path)
+{
+#ifdef Q_OS_WIN
+    return QString::fromStdWString(path.wstring());
+#else
+    return QFile::decodeName(QByteArray::fromStdString(path.string()));
+#endif
+}
+
 void Tell(QWidget* owner, const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kApplicationTitle), text, QMessageBox::Ok, owner);
@@ -208,19 +217,21 @@ int GameMaxFpsBeside(const QString& file)
     return config ? GameMaxFps(*config) : kDefaultMaxFps;
 }
 
-bool WriteScriptFile(QWidget* owner, const QString& file, const std::vector<AnimationFrame>& frames)
+bool WriteScriptFile(QWidget* owner, const QString& file, const std::vector<AnimationFrame>& frames, QString* backup)
 {
-    return WriteScriptFile(owner, file, frames, RealFileSystem());
+    return WriteScriptFile(owner, file, frames, RealFileSystem(), backup);
 }
 
 bool WriteScriptFile(QWidget* owner, const QString& file, const std::vector<AnimationFrame>& frames,
-                     const FileSystem& files)
+                     const FileSystem& files, QString* backup)
 {
     if (file.isEmpty())
         return false;
     const ScriptWriteResult result = WriteScript(ToPath(file), frames, files);
     switch (result.status) {
     case ScriptWriteStatus::Written:
+        if (backup)
+            *backup = result.backup.empty() ? QString() : FromPath(result.backup);
         return true;
     case ScriptWriteStatus::NoFile:
         return false;
@@ -252,6 +263,11 @@ bool WriteScriptFile(QWidget* owner, const QString& file, const std::vector<Anim
         Tell(owner,
              QObject::tr("Could not write the script file: it belongs to another user, and a new copy "
                          "could not be given back to them. Nothing was saved."));
+        return false;
+    case ScriptWriteStatus::BackupFailed:
+        Tell(owner,
+             QObject::tr("Could not write the script file: it holds more than a script, and its content could "
+                         "not be kept in a .bak file beside it. Nothing was saved."));
         return false;
     }
     return false;

@@ -24,7 +24,10 @@ QString AskScriptToOpen(CommonDialog& dialog);
 
 // Writes `frames` as the script `file`. False when it was not written: an
 // empty `file` says nothing, any other failure says why.
-bool WriteScriptFile(QWidget* owner, const QString& file, const std::vector<AnimationFrame>& frames);
+// A file that was no script of the editor's keeps its content in a .bak
+// file beside it: `backup`, when given, names it (empty: none was needed).
+bool WriteScriptFile(QWidget* owner, const QString& file, const std::vector<AnimationFrame>& frames,
+                     QString* backup = nullptr);
 
 // Binds `activationKey` to the script `file` in the game configuration beside
 // it. False when the configuration was not updated, after saying why; an
@@ -33,7 +36,7 @@ bool BindScript(QWidget* owner, const QString& file, const QString& activationKe
 
 // The same on `files` instead of the disk itself.
 bool WriteScriptFile(QWidget* owner, const QString& file, const std::vector<AnimationFrame>& frames,
-                     const FileSystem& files);
+                     const FileSystem& files, QString* backup = nullptr);
 bool BindScript(QWidget* owner, const QString& file, const QString& activationKey, const FileSystem& files);
 
 // Replays the script `file` into `sink`. `startOver` empties the editor before

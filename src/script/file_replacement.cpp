@@ -65,14 +65,15 @@ ReplaceStatus Abandon(NewFile& file, ReplaceStatus status)
 }
 
 // The steps after writing, shared by both kinds of replacement up to the
-// rename; `unchanged` is the last look at the target before it.
-ReplaceStatus PutInPlace(NewFile& file, const fs::path& target, bool keepAttributes,
+// rename; `unchanged` is the last look at the target before it. The new file
+// takes the owner and permissions of `attributesFrom`, when there is one.
+ReplaceStatus PutInPlace(NewFile& file, const fs::path& target, const fs::path& attributesFrom,
                          const std::function<bool()>& unchanged)
 {
-    if (keepAttributes) {
-        if (!file.TakeOwner(target))
+    if (!attributesFrom.empty()) {
+        if (!file.TakeOwner(attributesFrom))
             return Abandon(file, ReplaceStatus::OwnerNotKept);
-        if (!file.TakePermissions(target))
+        if (!file.TakePermissions(attributesFrom))
             return Abandon(file, ReplaceStatus::RenameFailed);
     }
     if (!file.Flush())
@@ -97,13 +98,14 @@ fs::path TemporaryNameFor(const fs::path& target, std::string_view tag)
     return target.parent_path() / temporary;
 }
 
-ReplaceStatus ReplaceFile(const fs::path& target, std::string_view bytes, const FileSystem& files)
+ReplaceStatus ReplaceFile(const fs::path& target, std::string_view bytes, const FileSystem& files,
+                          const fs::path& attributesFrom)
 {
-    const bool replacing = files.Exists(target);
+    const fs::path model = !attributesFrom.empty() ? attributesFrom : files.Exists(target) ? target : fs::path();
     // A name already taken (a crashed save's file, say) only means drawing another.
     CreatedFile created;
     for (int attempt = 0; attempt < 100 && created.status != CreateStatus::Created; ++attempt) {
-        created = files.CreateNew(TemporaryNameFor(target, ".tvm-" + RandomLetters(8)), target);
+        created = files.CreateNew(TemporaryNameFor(target, ".tvm-" + RandomLetters(8)), model.empty() ? target : model);
         if (created.status != CreateStatus::Created && created.status != CreateStatus::Exists)
             return ReplaceStatus::CreateFailed;
     }
@@ -112,7 +114,7 @@ ReplaceStatus ReplaceFile(const fs::path& target, std::string_view bytes, const 
     NewFile& file = *created.file;
     if (!file.Write(bytes))
         return Abandon(file, ReplaceStatus::WriteFailed);
-    return PutInPlace(file, target, replacing, [] { return true; });
+    return PutInPlace(file, target, model, [] { return true; });
 }
 
 ReplaceStatus UpdateFile(const fs::path& target, std::string_view temporaryName,
@@ -133,7 +135,8 @@ ReplaceStatus UpdateFile(const fs::path& target, std::string_view temporaryName,
             return Abandon(file, ReplaceStatus::WriteFailed);
         if (!files.IsWritableFile(target))
             return ReplaceStatus::NotWritable;  // the temporary file stays, closed and unlocked
-        const ReplaceStatus status = PutInPlace(file, target, true, [&] { return files.Stamp(target) == read->stamp; });
+        const ReplaceStatus status
+            = PutInPlace(file, target, target, [&] { return files.Stamp(target) == read->stamp; });
         if (status != ReplaceStatus::Changed || round == 2)
             return status;
     }

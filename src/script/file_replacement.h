@@ -31,8 +31,10 @@ enum class ReplaceStatus {
 inline constexpr std::chrono::milliseconds kSaveWait{5000};
 
 // Replaces `target` (no link: the file itself) by `bytes` through a
-// temporary file of its own beside it.
-ReplaceStatus ReplaceFile(const std::filesystem::path& target, std::string_view bytes, const FileSystem& files);
+// temporary file of its own beside it. The new file has the owner and
+// permissions of `attributesFrom` when one is named, else the target's.
+ReplaceStatus ReplaceFile(const std::filesystem::path& target, std::string_view bytes, const FileSystem& files,
+                          const std::filesystem::path& attributesFrom = {});
 
 // Rewrites `target` through the temporary file `temporaryName` beside it,
 // which one update at a time holds. The file is read while the name is

@@ -4,6 +4,7 @@
 
 #include "colour/coded_name.h"
 #include "script/file_replacement.h"
+#include "script/script_backup.h"
 #include "script/script_location.h"
 #include "script/text_lines.h"
 
@@ -83,9 +84,15 @@ ScriptWriteResult WriteScript(const std::filesystem::path& script, const std::ve
     if (files.Exists(target) && !files.IsWritableFile(target))
         return {ScriptWriteStatus::NotWritable};
 
+    const BackupResult backup = KeepForeignContent(target, files);
+    if (backup.status == BackupStatus::Failed)
+        return {ScriptWriteStatus::BackupFailed};
     switch (ReplaceFile(target, text.bytes, files)) {
-    case ReplaceStatus::Replaced:
-        return {};
+    case ReplaceStatus::Replaced: {
+        ScriptWriteResult written;
+        written.backup = backup.backup;
+        return written;
+    }
     case ReplaceStatus::OwnerNotKept:
         return {ScriptWriteStatus::OwnerNotKept};
     default:

@@ -38,6 +38,7 @@ enum class ScriptWriteStatus {
     WriteFailed,       // the new script could not be written or put in place
     OwnerNotKept,      // the existing script belongs to a user or group that this user cannot give
                        // a new script to; nothing written
+    BackupFailed,      // the file is no script of ours and its content could not be kept; nothing written
 };
 
 struct ScriptWriteResult {
@@ -46,6 +47,7 @@ struct ScriptWriteResult {
     std::string codedName = {};                               // FrameRefused: that frame's coded name
     FrameCheck refusal = {};                                  // FrameRefused: why
     FileNameProblem fileNameProblem = FileNameProblem::None;  // UnusableFileName: why
+    std::filesystem::path backup = {};                        // Written: where the replaced file's content is kept
     bool ok() const { return status == ScriptWriteStatus::Written; }
 };
 
@@ -53,7 +55,8 @@ struct ScriptWriteResult {
 // the previous script as it was and no temporary file behind. Nothing is
 // written when the game could not run the script as the editor shows it. A
 // script that is a symbolic link stays one: the file it leads to is
-// replaced, in its own directory.
+// replaced, in its own directory. A file the editor did not write keeps its
+// content beside it first (script_backup.h).
 ScriptWriteResult WriteScript(const std::filesystem::path& script, const std::vector<AnimationFrame>& frames,
                               const FileSystem& files = RealFileSystem());
 

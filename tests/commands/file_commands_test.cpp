@@ -13,6 +13,7 @@
 #include "message_box_catcher.h"
 #include "model/frame_list.h"
 #include "script/script_location.h"
+#include "script/script_writer.h"
 #include "script/watched_disk.h"
 #include "test_support.h"
 
@@ -54,7 +55,9 @@ void FileCommandsTest::saveRefusedByTheDiskSaysWhy()
     test::TempDir dir;
     const fs::path script = dir / "wave.cfg";
     const fs::path config = dir / "wolfconfig_mp.cfg";
-    test::WriteBytes(script, "previous");
+    // A script saved before, so the save replaces it without a backup first.
+    const std::string previous = BuildScript({}).bytes + "set name previous\r\nwait 10\r\n";
+    test::WriteBytes(script, previous);
     test::WriteBytes(config, "seta a 1\r\n");
     std::string lastWritten = "seta a 1\r\n";
 
@@ -100,7 +103,7 @@ void FileCommandsTest::saveRefusedByTheDiskSaysWhy()
     if (configuration)
         QVERIFY2(box.text.startsWith(QStringLiteral("Could not update the WolfConfig_mp.cfg file.\n")),
                  qPrintable(box.text));
-    QCOMPARE(test::ReadBytes(script), std::string("previous"));
+    QCOMPARE(test::ReadBytes(script), previous);
     QCOMPARE(test::ReadBytes(config), lastWritten);
 }
 

@@ -27,7 +27,11 @@ namespace fs = std::filesystem;
 using test::FileNames;
 using test::TempDir;
 
-constexpr std::string_view kPreviousScript = "set name ^1previous\r\nwait 10\r\n";
+// A script saved before: written by the editor, so a save replaces it.
+constexpr std::string_view kPreviousScript = "// This script created by the Tavrimo\r\n"
+                                             "// Coding:   Tavrimo Devs  --> devs@tavrimo.example\r\n"
+                                             "// Graphics: Tavrimo Art   --> art@tavrimo.example\r\n"
+                                             "set name ^1previous\r\nwait 10\r\n";
 
 std::vector<AnimationFrame> Frames(int count)
 {

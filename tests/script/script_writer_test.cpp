@@ -59,15 +59,22 @@ TEST(BuildScript, stopsAtTheFrameThatDoesNotConvert)
     EXPECT_EQ(script.failedFrame, 2);
 }
 
+// A file that held more than a script keeps its content in a .bak beside it
+// once; the script written over it is then replaced as it is.
 TEST(WriteScript, replacesTheWholeFileEachTime)
 {
     TempDir dir;
     const auto path = dir / "wave.cfg";
     test::WriteBytes(path, std::string(5000, 'x'));
-    ASSERT_TRUE(WriteScript(path, {Frame("ab", "10")}).ok());
-    ASSERT_TRUE(WriteScript(path, {Frame("ab", "10")}).ok());
+    const ScriptWriteResult first = WriteScript(path, {Frame("ab", "10")});
+    ASSERT_TRUE(first.ok());
+    EXPECT_EQ(first.backup, dir / "wave.cfg.bak");
+    const ScriptWriteResult second = WriteScript(path, {Frame("ab", "10")});
+    ASSERT_TRUE(second.ok());
+    EXPECT_TRUE(second.backup.empty());
     EXPECT_EQ(test::ReadBytes(path), BuildScript({Frame("ab", "10")}).bytes);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "no temporary file left";
+    EXPECT_EQ(test::ReadBytes(dir / "wave.cfg.bak"), std::string(5000, 'x'));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2) << "no temporary file left";
 }
 
 TEST(BuildScript, writesEveryFrameAndNamesTheFirstOneSaveRefuses)
