@@ -6,6 +6,7 @@
 
 #include "app/frame_list_view.h"
 #include "app/main_window.h"
+#include "app/rich_text_box.h"
 
 namespace tavrimo {
 
@@ -70,9 +71,13 @@ void frmMain::showPickedFrame(int number)
 }
 
 // The lists show the step's edits together; the script's hint is made once.
+// Typing before the change is no longer the boxes' to undo: from here on
+// Ctrl+Z in them reaches the frame list until something is typed again.
 void frmMain::editsFinished()
 {
     frameList_->endBatch();
+    rtName->document()->clearUndoRedoStacks();
+    rtDelay->document()->clearUndoRedoStacks();
     if (scriptHintDue_) {
         scriptHintDue_ = false;
         updateScriptHint();

@@ -60,7 +60,9 @@ void frmMain::offerUnsavedFrames()
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setObjectName(QStringLiteral("unsavedFramesQuestion"));
     box.setDefaultButton(QMessageBox::Yes);
-    if (box.exec() != QMessageBox::Yes) {
+    box.setEscapeButton(QMessageBox::No);
+    box.exec();
+    if (box.clickedButton() == box.button(QMessageBox::No)) {
         ForgetUnsavedFrames(unsavedFramesFile_);
         return;
     }

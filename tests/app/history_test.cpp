@@ -6,6 +6,7 @@
 
 #include "app_test_support.h"
 #include "colour/coded_name.h"
+#include "editing_steps.h"
 
 using namespace tavrimo;
 namespace fs = std::filesystem;
@@ -19,35 +20,6 @@ class HistoryTest : public QObject {
     frmMain& window() { return shown_.window(); }
     const test::Controls& ui() const { return shown_.ui(); }
     QAction* Action(const char* name) { return window().findChild<QAction*>(QLatin1String(name)); }
-
-    // Steps: "add name/delay", "pick N" (a click on line N, from 0), "change
-    // name/delay", "remove", "new", "up", "down", "dup". Returns false when
-    // the step is unknown.
-    bool Run(const QString& step)
-    {
-        const QString verb = step.section(' ', 0, 0);
-        const QString argument = step.section(' ', 1);
-        if (verb == "add" || verb == "change") {
-            test::SetName(window(), argument.section('/', 0, 0), PaletteColourByDigit('1')->value);
-            ui().rtDelay->SetText(argument.section('/', 1));
-            verb == "add" ? window().addButton_Click() : window().changeButton_Click();
-        } else if (verb == "pick") {
-            test::ClickLine(window(), argument.toInt());
-        } else if (verb == "remove") {
-            window().removeButton_Click();
-        } else if (verb == "new") {
-            window().mnuFileNew_Click();
-        } else if (verb == "up") {
-            window().mnuEditMoveUp_Click();
-        } else if (verb == "down") {
-            window().mnuEditMoveDown_Click();
-        } else if (verb == "dup") {
-            window().mnuEditDuplicate_Click();
-        } else {
-            return false;
-        }
-        return true;
-    }
 
 private slots:
     void initTestCase() { test::IsolateSettings(settingsDir_); }
@@ -97,7 +69,7 @@ void HistoryTest::undoRedo_walkBackAndForth()
     QStringList states{test::FramesText(window())};
     for (const QString& step : steps) {
         const int before = window().history().count();
-        QVERIFY2(Run(step), qPrintable(step));
+        RUN_STEP(window(), step);
         if (window().history().count() != before)
             states << test::FramesText(window());
         QVERIFY2(test::ShownInStep(window()), qPrintable(step));
@@ -130,9 +102,9 @@ void HistoryTest::undoRedo_walkBackAndForth()
 
 void HistoryTest::undo_bringsBackTheFramesOfNewAndTheListPlays()
 {
-    Run("add one/10");
-    Run("add two/25");
-    Run("new");
+    RUN_STEP(window(), "add one/10");
+    RUN_STEP(window(), "add two/25");
+    RUN_STEP(window(), "new");
     QCOMPARE(ui().rtShow->Text(), QString());
     window().nameTimer_Timer();
     QVERIFY(!ui().nameTimer->isActive());  // nothing to play
@@ -153,8 +125,8 @@ void HistoryTest::undo_takesBackAWholeOpenAtOnce()
     for (int i = 1; i <= 100; ++i)
         script += "set name ^2f" + std::to_string(i) + "\r\nwait " + std::to_string(i) + "\r\n";
     test::WriteBytes(game / "hundred.cfg", script);
-    Run("add mine/7");
-    Run("add yours/8");
+    RUN_STEP(window(), "add mine/7");
+    RUN_STEP(window(), "add yours/8");
 
     {
         test::ModalWatcher watcher(test::AnswerFileDialog(QString::fromStdString((game / "hundred.cfg").string())));
@@ -189,11 +161,11 @@ void HistoryTest::undo_takesBackAWholeOpenAtOnce()
 
 void HistoryTest::undo_aNewChangeDropsWhatCouldBeRedone()
 {
-    Run("add a/1");
-    Run("add b/2");
+    RUN_STEP(window(), "add a/1");
+    RUN_STEP(window(), "add b/2");
     window().mnuEditUndo_Click();
     QVERIFY(Action("mnuEditRedo")->isEnabled());
-    Run("add c/3");
+    RUN_STEP(window(), "add c/3");
     QVERIFY(!Action("mnuEditRedo")->isEnabled());
     QCOMPARE(test::FramesText(window()), QStringLiteral("a/1|c/3"));
     window().mnuEditUndo_Click();
@@ -226,7 +198,7 @@ void HistoryTest::move_keepsTheFramePickedAndTheListsInStep()
     QFETCH(QString, frames);
     QFETCH(int, picked);
     for (const QString& step : steps) {
-        QVERIFY(Run(step));
+        RUN_STEP(window(), step);
         QVERIFY2(test::ShownInStep(window()), qPrintable(step));
     }
     QCOMPARE(test::FramesText(window()), frames);
@@ -236,17 +208,17 @@ void HistoryTest::move_keepsTheFramePickedAndTheListsInStep()
         // and Change acts on it where it now stands.
         QCOMPARE(ui().delayList->currentRow(), picked - 1);
         QCOMPARE(ui().rtList->GetLineFromChar(ui().rtList->SelStart()), picked - 1);
-        Run("change z/0");
+        RUN_STEP(window(), "change z/0");
         QCOMPARE(test::FramesText(window()).split('|').at(picked - 1), QStringLiteral("z/0"));
     }
 }
 
 void HistoryTest::duplicate_picksTheCopyAndRefusesAFullList()
 {
-    Run("add a/1");
-    Run("add b/2");
-    Run("pick 0");
-    Run("dup");
+    RUN_STEP(window(), "add a/1");
+    RUN_STEP(window(), "add b/2");
+    RUN_STEP(window(), "pick 0");
+    RUN_STEP(window(), "dup");
     QCOMPARE(test::FramesText(window()), QStringLiteral("a/1|a/1|b/2"));
     QCOMPARE(window().selectedFrame(), 2);
     QVERIFY(test::ShownInStep(window()));
@@ -257,7 +229,7 @@ void HistoryTest::duplicate_picksTheCopyAndRefusesAFullList()
         window().addButton_Click();
     const int changes = window().history().count();
     test::ModalWatcher watcher;
-    Run("dup");
+    RUN_STEP(window(), "dup");
     QCOMPARE(window().frameCount(), 100);
     QCOMPARE(watcher.messages.size(), 1);
     QVERIFY(watcher.messages.first().contains("100"));
@@ -281,8 +253,8 @@ void HistoryTest::keys_undoInTheBoxesIsTheirs()
     QFETCH(QString, focus);
     QFETCH(bool, framesUndone);
     QVERIFY(QTest::qWaitForWindowActive(&window()));
-    Run("add a/1");
-    Run("add b/2");
+    RUN_STEP(window(), "add a/1");
+    RUN_STEP(window(), "add b/2");
     auto* widget = window().findChild<QWidget*>(focus);
     widget->setFocus();
     QTRY_VERIFY(widget->hasFocus());
@@ -319,10 +291,10 @@ void HistoryTest::keys_moveAndDuplicate()
 {
     QFETCH(QString, focus);
     QVERIFY(QTest::qWaitForWindowActive(&window()));
-    Run("add a/1");
-    Run("add b/2");
-    Run("add c/3");
-    Run("pick 0");
+    RUN_STEP(window(), "add a/1");
+    RUN_STEP(window(), "add b/2");
+    RUN_STEP(window(), "add c/3");
+    RUN_STEP(window(), "pick 0");
     auto* widget = window().findChild<QWidget*>(focus);
     widget->setFocus();
     QTRY_VERIFY(widget->hasFocus());

@@ -19,6 +19,7 @@
 #include "base/twips.h"
 #include "colour/coded_name.h"
 #include "colour/name_document.h"
+#include "editing_steps.h"
 
 using namespace tavrimo;
 
@@ -862,27 +863,27 @@ void MainWindowTest::preview_sleepsWhenThereIsNothingToShow()
 
 void MainWindowTest::preview_followsEveryChangeAtOnce_data()
 {
-    // Steps: "add NAME DELAY", "new", "change N NAME DELAY", "remove N", and
-    // "shows NAME", which waits for the preview to show NAME through its timer.
-    // A delay of 99999999 runs for weeks: what shows after it came at once.
+    // Steps as editing_steps.h reads them; "shows NAME" waits for the preview
+    // to show NAME through its timer. A delay of 99999999 runs for weeks:
+    // what shows after it came at once.
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("first frame") << "add A 99999999"
+    QTest::newRow("first frame") << "add A/99999999"
                                  << "A";
-    QTest::newRow("new while a long frame shows") << "add RED 500; shows RED; new; add GRN 10"
+    QTest::newRow("new while a long frame shows") << "add RED/500; shows RED; new; add GRN/10"
                                                   << "GRN";
     QTest::newRow("new and add after a halting delay")
-        << "add RED 99999999; shows RED; new; add GRN 99999999; shows GRN; new; add BLU 10"
+        << "add RED/99999999; shows RED; new; add GRN/99999999; shows GRN; new; add BLU/10"
         << "BLU";
-    QTest::newRow("remove the frame on show") << "add A 99999999; add B 99999999; shows A; remove 1"
+    QTest::newRow("remove the frame on show") << "add A/99999999; add B/99999999; shows A; pick 0; remove"
                                               << "B";
-    QTest::newRow("remove the last frame while it shows") << "add A 1; add B 99999999; shows B; remove 2"
+    QTest::newRow("remove the last frame while it shows") << "add A/1; add B/99999999; shows B; pick 1; remove"
                                                           << "A";
-    QTest::newRow("remove the only frame") << "add A 99999999; shows A; remove 1"
+    QTest::newRow("remove the only frame") << "add A/99999999; shows A; pick 0; remove"
                                            << "";
-    QTest::newRow("change the frame on show") << "add A 99999999; add B 10; shows A; change 1 Z 10"
+    QTest::newRow("change the frame on show") << "add A/99999999; add B/10; shows A; pick 0; change Z/10"
                                               << "Z";
-    QTest::newRow("short delays play on") << "add A 1; add B 1; add C 99999999"
+    QTest::newRow("short delays play on") << "add A/1; add B/1; add C/99999999"
                                           << "C";
 }
 
@@ -893,26 +894,8 @@ void MainWindowTest::preview_followsEveryChangeAtOnce()
     frmMain window;
     const test::Controls ui(window);
     window.Form_Load();
-    for (const QString& step : steps.split(QLatin1Char(';'))) {
-        const QStringList words = step.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        const QString verb = words.value(0);
-        if (verb == "add" || verb == "change") {
-            if (verb == "change")
-                ClickLine(window, words.value(1).toInt() - 1);
-            SetName(window, words.value(words.size() - 2));
-            ui.rtDelay->SetText(words.last());
-            verb == "add" ? window.addButton_Click() : window.changeButton_Click();
-        } else if (verb == "new") {
-            window.mnuFileNew_Click();
-        } else if (verb == "remove") {
-            ClickLine(window, words.value(1).toInt() - 1);
-            window.removeButton_Click();
-        } else if (verb == "shows") {
-            QTRY_COMPARE(ui.rtShow->Text(), words.value(1));
-        } else {
-            QFAIL(qPrintable("unknown step " + step));
-        }
-    }
+    for (const QString& step : test::Steps(steps))
+        RUN_STEP(window, step.trimmed());
     QTRY_COMPARE(ui.rtShow->Text(), shown);
     QCOMPARE(ui.nameTimer->isActive(), !shown.isEmpty());
 }
