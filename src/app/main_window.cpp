@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QGroupBox>
@@ -72,7 +73,6 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     setFont(BoxFont());
     createControls();
     createActions();
-    createMenus();
     createToolBar();
     createStatusBar();
     setTabOrder_();
@@ -181,26 +181,23 @@ void frmMain::createControls()
         box->installEventFilter(this);
 }
 
+// One group routes the nine buttons to one slot by the palette digit of
+// their colour; each keeps its name and its place.
 void frmMain::createColourButtons()
 {
-    struct Place_ {
+    static const struct {
         const char* name;
         int left;
-        void (frmMain::*handler)();
         QPushButton* frmMain::*member;
+    } places[] = {
+        {"redButton", 240, &frmMain::redButton},          {"greenButton", 600, &frmMain::greenButton},
+        {"yellowButton", 960, &frmMain::yellowButton},    {"blueButton", 1320, &frmMain::blueButton},
+        {"ltBlueButton", 1680, &frmMain::ltBlueButton},   {"pinkButton", 2040, &frmMain::pinkButton},
+        {"whiteButton", 2400, &frmMain::whiteButton},     {"blackButton", 2760, &frmMain::blackButton},
+        {"redOrigButton", 3120, &frmMain::redOrigButton},
     };
-    static const Place_ places[] = {
-        {"redButton", 240, &frmMain::redButton_Click, &frmMain::redButton},
-        {"greenButton", 600, &frmMain::greenButton_Click, &frmMain::greenButton},
-        {"yellowButton", 960, &frmMain::yellowButton_Click, &frmMain::yellowButton},
-        {"blueButton", 1320, &frmMain::blueButton_Click, &frmMain::blueButton},
-        {"ltBlueButton", 1680, &frmMain::ltBlueButton_Click, &frmMain::ltBlueButton},
-        {"pinkButton", 2040, &frmMain::pinkButton_Click, &frmMain::pinkButton},
-        {"whiteButton", 2400, &frmMain::whiteButton_Click, &frmMain::whiteButton},
-        {"blackButton", 2760, &frmMain::blackButton_Click, &frmMain::blackButton},
-        {"redOrigButton", 3120, &frmMain::redOrigButton_Click, &frmMain::redOrigButton},
-    };
-    for (const Place_& place : places) {
+    colourButtons_ = new QButtonGroup(this);
+    for (const auto& place : places) {
         const PaletteColour* colour = nullptr;
         for (const PaletteColour& candidate : Palette())
             if (candidate.button == place.name)
@@ -210,8 +207,10 @@ void frmMain::createColourButtons()
         button->setToolTip(QStringLiteral("%1 (%2)").arg(ToQString(colour->title), ToQString(colour->code)));
         Place(button, place.left, 5040, 375, 255);
         this->*place.member = button;
-        connect(button, &QPushButton::clicked, this, place.handler);
+        colourButtons_->addButton(button, colour->digit - '0');
     }
+    connect(colourButtons_, &QButtonGroup::idClicked, this,
+            [this](int digit) { ApplyColour(*PaletteColourByDigit(static_cast<char>('0' + digit))); });
 }
 
 void frmMain::createStatusBar()

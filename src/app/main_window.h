@@ -39,6 +39,7 @@
 #include "model/preview.h"
 
 class QAction;
+class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -171,8 +172,10 @@ private:
     void updateClock();
 
     // Menus and toolbar (menus.cpp)
-    void createActions();
+    struct MenuRow;
+    void createActions();  // and the menus that hold them
     void createMenus();
+    void addMenuRow(const MenuRow& row);
     void createToolBar();
     void runFromMenu(const std::function<void()>& handler);
     void openScript(const QString& file);  // command_handlers.cpp
@@ -233,6 +236,7 @@ private:
     QPushButton* whiteButton = nullptr;
     QPushButton* blackButton = nullptr;
     QPushButton* redOrigButton = nullptr;
+    QButtonGroup* colourButtons_ = nullptr;  // the nine above, by palette digit
     QLineEdit* activationKey = nullptr;
     QLabel* Picture1 = nullptr;
     QStatusBar* sbStatusBar = nullptr;

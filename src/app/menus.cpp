@@ -3,6 +3,7 @@
 // runs the same handlers as the menu.
 
 #include <QAction>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
@@ -14,144 +15,236 @@
 #include "commands/toolbar.h"
 
 namespace tavrimo {
-namespace {
 
-QAction* NewAction(QObject* owner, const char* name, const QString& caption)
-{
-    auto* action = new QAction(caption, owner);
-    action->setObjectName(QLatin1String(name));
-    return action;
-}
-
-void NameSeparator(QAction* separator, const char* name) { separator->setObjectName(QLatin1String(name)); }
-
-}  // namespace
+// The menu bar as data: each menu, then each command in menu order with its
+// objectName, caption, keys and handler; a row without a name is a named
+// separator. Undo and Redo are the history's own actions.
+struct frmMain::MenuRow {
+    QMenu* frmMain::*menu;
+    const char* name;  // objectName; a separator's when there is no caption
+    const char* caption;
+    QKeyCombination key = {};
+    QKeyCombination otherKey = {};
+    void (frmMain::*handler)() = nullptr;
+    QAction* frmMain::*action = nullptr;
+    enum Flag { Plain = 0, Checkable = 1, Checked = 2, WindowKey = 4 };
+    int flags = Plain;
+};
 
 void frmMain::createActions()
 {
-    mnuFileNew = NewAction(this, "mnuFileNew", QStringLiteral("&New"));
-    mnuFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    mnuFileOpen = NewAction(this, "mnuFileOpen", QStringLiteral("&Open..."));
-    mnuFileSave = NewAction(this, "mnuFileSave", QStringLiteral("&Save"));
-    mnuFileSaveAs = NewAction(this, "mnuFileSaveAs", QStringLiteral("Save &As..."));
-    mnuFileExit = NewAction(this, "mnuFileExit", QStringLiteral("E&xit"));
-    mnuEditCopy = NewAction(this, "mnuEditCopy", QStringLiteral("&Copy"));
-    mnuEditCopy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    mnuViewToolbar = NewAction(this, "mnuViewToolbar", QStringLiteral("&Toolbar"));
-    mnuViewStatusBar = NewAction(this, "mnuViewStatusBar", QStringLiteral("Status &Bar"));
-    for (QAction* toggle : {mnuViewToolbar, mnuViewStatusBar}) {
-        toggle->setCheckable(true);
-        toggle->setChecked(true);
-    }
-    mnuHelpContents = NewAction(this, "mnuHelpContents", QStringLiteral("&Contents"));
-    mnuHelpSearchForHelpOn = NewAction(this, "mnuHelpSearchForHelpOn", QStringLiteral("&Search For Help On..."));
-    mnuHelpAbout = NewAction(this, "mnuHelpAbout", QStringLiteral("&About "));
-    for (QAction* action : {mnuFileNew, mnuEditCopy})
-        action->setShortcutContext(Qt::WindowShortcut);
+    using R = MenuRow;
+    // Additions beside the specified items take none of their letters or keys.
+    static const MenuRow rows[] = {
+        {&frmMain::mnuFile,
+         "mnuFileNew",
+         "&New",
+         Qt::CTRL | Qt::Key_N,
+         {},
+         &frmMain::mnuFileNew_Click,
+         &frmMain::mnuFileNew,
+         R::WindowKey},
+        {&frmMain::mnuFile, "mnuFileOpen", "&Open...", {}, {}, &frmMain::mnuFileOpen_Click, &frmMain::mnuFileOpen},
+        {&frmMain::mnuFile, "mnuFileBar0", nullptr},
+        {&frmMain::mnuFile, "mnuFileSave", "&Save", {}, {}, &frmMain::mnuFileSave_Click, &frmMain::mnuFileSave},
+        {&frmMain::mnuFile,
+         "mnuFileSaveAs",
+         "Save &As...",
+         {},
+         {},
+         &frmMain::mnuFileSaveAs_Click,
+         &frmMain::mnuFileSaveAs},
+        {&frmMain::mnuFile,
+         "mnuFileImportName",
+         "&Import Name From Configuration...",
+         {},
+         {},
+         &frmMain::mnuFileImportName_Click,
+         &frmMain::mnuFileImportName},
+        {&frmMain::mnuFile, "mnuFileBar1", nullptr},
+        {&frmMain::mnuFile, "mnuFileExit", "E&xit", {}, {}, &frmMain::mnuFileExit_Click, &frmMain::mnuFileExit},
 
-    // Additions beside the menus above; none takes their letters or keys.
-    // The items follow the history themselves and name the step: "Undo Remove".
-    mnuEditUndo = document_->history()->createUndoAction(this, QStringLiteral("&Undo"));
-    mnuEditUndo->setObjectName(QStringLiteral("mnuEditUndo"));
-    mnuEditUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    mnuEditRedo = document_->history()->createRedoAction(this, QStringLiteral("&Redo"));
-    mnuEditRedo->setObjectName(QStringLiteral("mnuEditRedo"));
-    mnuEditRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    mnuEditMoveUp = NewAction(this, "mnuEditMoveUp", QStringLiteral("&Move Up"));
-    mnuEditMoveUp->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Up));
-    mnuEditMoveDown = NewAction(this, "mnuEditMoveDown", QStringLiteral("Move &Down"));
-    mnuEditMoveDown->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Down));
-    mnuEditDuplicate = NewAction(this, "mnuEditDuplicate", QStringLiteral("Dup&licate"));
-    mnuEditDuplicate->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    mnuEditPasteCodedName = NewAction(this, "mnuEditPasteCodedName", QStringLiteral("&Paste Coded Name"));
-    mnuEditPasteCodedName->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
-    mnuFileImportName = NewAction(this, "mnuFileImportName", QStringLiteral("&Import Name From Configuration..."));
-    mnuViewGamePace = NewAction(this, "mnuViewGamePace", QStringLiteral("Game &Pace"));
-    mnuViewGameColours = NewAction(this, "mnuViewGameColours", QStringLiteral("Game &Colours"));
-    for (QAction* toggle : {mnuViewGamePace, mnuViewGameColours})
-        toggle->setCheckable(true);  // off: the preview as specified
-    mnuEffectsRainbowCycle = NewAction(this, "mnuEffectsRainbowCycle", QStringLiteral("&Rainbow Cycle..."));
-    mnuEffectsWave = NewAction(this, "mnuEffectsWave", QStringLiteral("&Wave..."));
-    mnuEffectsTypewriter = NewAction(this, "mnuEffectsTypewriter", QStringLiteral("&Typewriter..."));
-    mnuEffectsBlink = NewAction(this, "mnuEffectsBlink", QStringLiteral("&Blink..."));
-    mnuEffectsMarquee = NewAction(this, "mnuEffectsMarquee", QStringLiteral("&Marquee..."));
+        {&frmMain::mnuEdit,
+         "mnuEditCopy",
+         "&Copy",
+         Qt::CTRL | Qt::Key_C,
+         {},
+         &frmMain::mnuEditCopy_Click,
+         &frmMain::mnuEditCopy,
+         R::WindowKey},
+        {&frmMain::mnuEdit, "mnuEditBar0", nullptr},
+        {&frmMain::mnuEdit, "mnuEditUndo", "&Undo", Qt::CTRL | Qt::Key_Z, {}, nullptr, &frmMain::mnuEditUndo},
+        {&frmMain::mnuEdit, "mnuEditRedo", "&Redo", Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z, nullptr,
+         &frmMain::mnuEditRedo},
+        {&frmMain::mnuEdit, "mnuEditBar1", nullptr},
+        {&frmMain::mnuEdit,
+         "mnuEditPasteCodedName",
+         "&Paste Coded Name",
+         Qt::CTRL | Qt::SHIFT | Qt::Key_V,
+         {},
+         &frmMain::mnuEditPasteCodedName_Click,
+         &frmMain::mnuEditPasteCodedName},
+        {&frmMain::mnuEdit, "mnuEditBar2", nullptr},
+        {&frmMain::mnuEdit,
+         "mnuEditMoveUp",
+         "&Move Up",
+         Qt::ALT | Qt::Key_Up,
+         {},
+         &frmMain::mnuEditMoveUp_Click,
+         &frmMain::mnuEditMoveUp},
+        {&frmMain::mnuEdit,
+         "mnuEditMoveDown",
+         "Move &Down",
+         Qt::ALT | Qt::Key_Down,
+         {},
+         &frmMain::mnuEditMoveDown_Click,
+         &frmMain::mnuEditMoveDown},
+        {&frmMain::mnuEdit,
+         "mnuEditDuplicate",
+         "Dup&licate",
+         Qt::CTRL | Qt::Key_D,
+         {},
+         &frmMain::mnuEditDuplicate_Click,
+         &frmMain::mnuEditDuplicate},
 
-    auto route = [this](QAction* action, void (frmMain::*handler)()) {
-        connect(action, &QAction::triggered, this,
-                [this, handler] { runFromMenu([this, handler] { (this->*handler)(); }); });
+        {&frmMain::mnuView,
+         "mnuViewToolbar",
+         "&Toolbar",
+         {},
+         {},
+         &frmMain::mnuViewToolbar_Click,
+         &frmMain::mnuViewToolbar,
+         R::Checkable | R::Checked},
+        {&frmMain::mnuView,
+         "mnuViewStatusBar",
+         "Status &Bar",
+         {},
+         {},
+         &frmMain::mnuViewStatusBar_Click,
+         &frmMain::mnuViewStatusBar,
+         R::Checkable | R::Checked},
+        {&frmMain::mnuView, "mnuViewBar0", nullptr},
+        // Off: the preview as specified.
+        {&frmMain::mnuView,
+         "mnuViewGamePace",
+         "Game &Pace",
+         {},
+         {},
+         &frmMain::mnuViewGamePace_Click,
+         &frmMain::mnuViewGamePace,
+         R::Checkable},
+        {&frmMain::mnuView,
+         "mnuViewGameColours",
+         "Game &Colours",
+         {},
+         {},
+         &frmMain::mnuViewGameColours_Click,
+         &frmMain::mnuViewGameColours,
+         R::Checkable},
+
+        {&frmMain::mnuEffects,
+         "mnuEffectsRainbowCycle",
+         "&Rainbow Cycle...",
+         {},
+         {},
+         &frmMain::mnuEffectsRainbowCycle_Click,
+         &frmMain::mnuEffectsRainbowCycle},
+        {&frmMain::mnuEffects,
+         "mnuEffectsWave",
+         "&Wave...",
+         {},
+         {},
+         &frmMain::mnuEffectsWave_Click,
+         &frmMain::mnuEffectsWave},
+        {&frmMain::mnuEffects,
+         "mnuEffectsTypewriter",
+         "&Typewriter...",
+         {},
+         {},
+         &frmMain::mnuEffectsTypewriter_Click,
+         &frmMain::mnuEffectsTypewriter},
+        {&frmMain::mnuEffects,
+         "mnuEffectsBlink",
+         "&Blink...",
+         {},
+         {},
+         &frmMain::mnuEffectsBlink_Click,
+         &frmMain::mnuEffectsBlink},
+        {&frmMain::mnuEffects,
+         "mnuEffectsMarquee",
+         "&Marquee...",
+         {},
+         {},
+         &frmMain::mnuEffectsMarquee_Click,
+         &frmMain::mnuEffectsMarquee},
+
+        {&frmMain::mnuHelp,
+         "mnuHelpContents",
+         "&Contents",
+         {},
+         {},
+         &frmMain::mnuHelpContents_Click,
+         &frmMain::mnuHelpContents},
+        {&frmMain::mnuHelp,
+         "mnuHelpSearchForHelpOn",
+         "&Search For Help On...",
+         {},
+         {},
+         &frmMain::mnuHelpSearchForHelpOn_Click,
+         &frmMain::mnuHelpSearchForHelpOn},
+        {&frmMain::mnuHelp, "mnuHelpBar0", nullptr},
+        {&frmMain::mnuHelp, "mnuHelpAbout", "&About ", {}, {}, &frmMain::mnuHelpAbout_Click, &frmMain::mnuHelpAbout},
     };
-    route(mnuFileNew, &frmMain::mnuFileNew_Click);
-    route(mnuFileOpen, &frmMain::mnuFileOpen_Click);
-    route(mnuFileSave, &frmMain::mnuFileSave_Click);
-    route(mnuFileSaveAs, &frmMain::mnuFileSaveAs_Click);
-    route(mnuFileExit, &frmMain::mnuFileExit_Click);
-    route(mnuEditCopy, &frmMain::mnuEditCopy_Click);
-    route(mnuViewToolbar, &frmMain::mnuViewToolbar_Click);
-    route(mnuViewStatusBar, &frmMain::mnuViewStatusBar_Click);
-    route(mnuHelpContents, &frmMain::mnuHelpContents_Click);
-    route(mnuHelpSearchForHelpOn, &frmMain::mnuHelpSearchForHelpOn_Click);
-    route(mnuHelpAbout, &frmMain::mnuHelpAbout_Click);
-    route(mnuEditMoveUp, &frmMain::mnuEditMoveUp_Click);
-    route(mnuEditMoveDown, &frmMain::mnuEditMoveDown_Click);
-    route(mnuEditDuplicate, &frmMain::mnuEditDuplicate_Click);
-    route(mnuEditPasteCodedName, &frmMain::mnuEditPasteCodedName_Click);
-    route(mnuFileImportName, &frmMain::mnuFileImportName_Click);
-    route(mnuViewGamePace, &frmMain::mnuViewGamePace_Click);
-    route(mnuViewGameColours, &frmMain::mnuViewGameColours_Click);
-    route(mnuEffectsRainbowCycle, &frmMain::mnuEffectsRainbowCycle_Click);
-    route(mnuEffectsWave, &frmMain::mnuEffectsWave_Click);
-    route(mnuEffectsTypewriter, &frmMain::mnuEffectsTypewriter_Click);
-    route(mnuEffectsBlink, &frmMain::mnuEffectsBlink_Click);
-    route(mnuEffectsMarquee, &frmMain::mnuEffectsMarquee_Click);
+    createMenus();
+    // The history's items follow it themselves and name the step: "Undo Remove".
+    mnuEditUndo = document_->history()->createUndoAction(this, QStringLiteral("&Undo"));
+    mnuEditRedo = document_->history()->createRedoAction(this, QStringLiteral("&Redo"));
+    for (const MenuRow& row : rows)
+        addMenuRow(row);
+}
+
+void frmMain::addMenuRow(const MenuRow& row)
+{
+    QMenu* menu = this->*row.menu;
+    if (!row.caption) {
+        menu->addSeparator()->setObjectName(QLatin1String(row.name));
+        return;
+    }
+    QAction*& action = this->*row.action;
+    if (!action)
+        action = new QAction(QString::fromLatin1(row.caption), this);
+    action->setObjectName(QLatin1String(row.name));
+    QList<QKeySequence> keys;
+    for (QKeyCombination key : {row.key, row.otherKey})
+        if (key != QKeyCombination())
+            keys << QKeySequence(key);
+    action->setShortcuts(keys);
+    if (row.flags & MenuRow::WindowKey)
+        action->setShortcutContext(Qt::WindowShortcut);
+    action->setCheckable(row.flags & MenuRow::Checkable);
+    action->setChecked(row.flags & MenuRow::Checked);
+    if (row.handler)
+        connect(action, &QAction::triggered, this,
+                [this, handler = row.handler] { runFromMenu([this, handler] { (this->*handler)(); }); });
+    menu->addAction(action);
 }
 
 void frmMain::createMenus()
 {
-    QMenuBar* bar = menuBar();
-    mnuFile = bar->addMenu(QStringLiteral("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuFile->addAction(mnuFileNew);
-    mnuFile->addAction(mnuFileOpen);
-    NameSeparator(mnuFile->addSeparator(), "mnuFileBar0");
-    mnuFile->addAction(mnuFileSave);
-    mnuFile->addAction(mnuFileSaveAs);
-    mnuFile->addAction(mnuFileImportName);
-    NameSeparator(mnuFile->addSeparator(), "mnuFileBar1");
-    mnuFile->addAction(mnuFileExit);
-
-    mnuEdit = bar->addMenu(QStringLiteral("&Edit"));
-    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
-    mnuEdit->addAction(mnuEditCopy);
-    NameSeparator(mnuEdit->addSeparator(), "mnuEditBar0");
-    mnuEdit->addAction(mnuEditUndo);
-    mnuEdit->addAction(mnuEditRedo);
-    NameSeparator(mnuEdit->addSeparator(), "mnuEditBar1");
-    mnuEdit->addAction(mnuEditPasteCodedName);
-    NameSeparator(mnuEdit->addSeparator(), "mnuEditBar2");
-    mnuEdit->addAction(mnuEditMoveUp);
-    mnuEdit->addAction(mnuEditMoveDown);
-    mnuEdit->addAction(mnuEditDuplicate);
-
-    mnuView = bar->addMenu(QStringLiteral("&View"));
-    mnuView->setObjectName(QStringLiteral("mnuView"));
-    mnuView->addAction(mnuViewToolbar);
-    mnuView->addAction(mnuViewStatusBar);
-    NameSeparator(mnuView->addSeparator(), "mnuViewBar0");
-    mnuView->addAction(mnuViewGamePace);
-    mnuView->addAction(mnuViewGameColours);
-
-    mnuEffects = bar->addMenu(QStringLiteral("Effe&cts"));
-    mnuEffects->setObjectName(QStringLiteral("mnuEffects"));
-    for (QAction* effect :
-         {mnuEffectsRainbowCycle, mnuEffectsWave, mnuEffectsTypewriter, mnuEffectsBlink, mnuEffectsMarquee})
-        mnuEffects->addAction(effect);
-
-    mnuHelp = bar->addMenu(QStringLiteral("&Help"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHelp->addAction(mnuHelpContents);
-    mnuHelp->addAction(mnuHelpSearchForHelpOn);
-    NameSeparator(mnuHelp->addSeparator(), "mnuHelpBar0");
-    mnuHelp->addAction(mnuHelpAbout);
+    static const struct {
+        QMenu* frmMain::*menu;
+        const char* name;
+        const char* caption;
+    } menus[] = {
+        {&frmMain::mnuFile, "mnuFile", "&File"}, {&frmMain::mnuEdit, "mnuEdit", "&Edit"},
+        {&frmMain::mnuView, "mnuView", "&View"}, {&frmMain::mnuEffects, "mnuEffects", "Effe&cts"},
+        {&frmMain::mnuHelp, "mnuHelp", "&Help"},
+    };
+    for (const auto& entry : menus) {
+        QMenu* menu = menuBar()->addMenu(QString::fromLatin1(entry.caption));
+        menu->setObjectName(QLatin1String(entry.name));
+        this->*entry.menu = menu;
+    }
 }
 
 void frmMain::createToolBar()
