@@ -161,7 +161,8 @@ bool IsTemporaryNameFor(const fs::path& target, const fs::path& name)
 ReplaceStatus ReplaceFile(const fs::path& target, std::string_view bytes, const FileSystem& files)
 {
     const bool replacing = files.Exists(target);
-    files.RemoveLeftovers(target.parent_path(), [&](const fs::path& name) { return IsTemporaryNameFor(target, name); });
+    const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    files.RemoveLeftovers(directory, [&](const fs::path& name) { return IsTemporaryNameFor(target, name); });
     // A name already taken (another save's file, say) only means drawing another.
     CreatedFile created;
     for (int attempt = 0; attempt < 100 && created.status != CreateStatus::Created; ++attempt) {
