@@ -11,6 +11,7 @@
 #include "base/qt_text.h"
 #include "colour/coded_name.h"
 #include "commands/common_dialog.h"
+#include "model/frame_list.h"
 #include "script/game_config.h"
 #include "script/game_variables.h"
 #include "script/save_refusal.h"
@@ -144,6 +145,56 @@ QString ConfigurationNotUpdated(GameConfigStatus status)
         text += QObject::tr("\nIt belongs to another user, and an updated copy could not be given back to them: "
                             "the game could no longer write it. Nothing was changed.");
         break;
+    case GameConfigStatus::NotWritable:
+        text += QObject::tr("\nIt is read-only, so it was left as it is. The updated copy, with the key bound, is "
+                            "in %1 beside it.")
+                    .arg(QString::fromLatin1(kGameConfigTempName.data(), kGameConfigTempName.size()));
+        break;
+    case GameConfigStatus::DiskFull:
+        text += QObject::tr("\nThe disk is full: there was no room for the updated copy. Nothing was changed; make "
+                            "room and save again.");
+        break;
+    case GameConfigStatus::FolderNotWritable:
+        text += QObject::tr("\nIts folder may not be written, so no updated copy could be made beside it. Nothing "
+                            "was changed.");
+        break;
+    case GameConfigStatus::TempFileFailed:
+        text += QObject::tr("\nThe temporary file %1 beside it could not be created or written. Nothing was "
+                            "changed.")
+                    .arg(QString::fromLatin1(kGameConfigTempName.data(), kGameConfigTempName.size()));
+        break;
+    case GameConfigStatus::ReplaceFailed:
+        text += QObject::tr("\nThe updated copy could not take its place. Nothing was changed.");
+        break;
+    case GameConfigStatus::NoGameConfig:
+        text += QObject::tr("\nThere is none in the script's folder, or it cannot be read.");
+        break;
+    default:
+        break;
+    }
+    return text;
+}
+
+// Why Open stopped, below its one sentence; nothing for a file that could
+// not be opened at all.
+QString ScriptNotRead(const ScriptReadResult& result)
+{
+    QString text = QStringLiteral("Could not read file.");
+    switch (result.status) {
+    case ScriptReadStatus::ListFull:
+        text += QObject::tr("\nIt holds more than %1 frames (\"wait\" lines), more than the frame list takes.")
+                    .arg(FrameList::kCapacity);
+        break;
+    case ScriptReadStatus::KeywordTooFar:
+        text += QObject::tr("\nLine %1: its \"set name\" or \"wait\" starts too far into the line to be "
+                            "read.")
+                    .arg(result.line);
+        break;
+    case ScriptReadStatus::NameRefused:
+        text += QObject::tr("\nLine %1: its name is too long, %2 characters or more.")
+                    .arg(result.line)
+                    .arg(kLongestPosition);
+        break;
     default:
         break;
     }
@@ -259,6 +310,16 @@ bool WriteScriptFile(QWidget* owner, const QString& file, const std::vector<Anim
     case ScriptWriteStatus::WriteFailed:
         Tell(owner, QObject::tr("Could not write the script file. Nothing was saved."));
         return false;
+    case ScriptWriteStatus::DiskFull:
+        Tell(owner,
+             QObject::tr("Could not write the script file. Nothing was saved.\nThe disk is full: make room and "
+                         "save again."));
+        return false;
+    case ScriptWriteStatus::FolderNotWritable:
+        Tell(owner,
+             QObject::tr("Could not write the script file. Nothing was saved.\nIts folder may not be written: "
+                         "save it into another one with Save As."));
+        return false;
     case ScriptWriteStatus::OwnerNotKept:
         Tell(owner,
              QObject::tr("Could not write the script file: it belongs to another user, and a new copy "
@@ -309,9 +370,9 @@ bool BindScript(QWidget* owner, const QString& file, const QString& activationKe
 void OpenScript(QWidget* owner, const QString& file, ScriptSink& sink, const std::function<void()>& startOver)
 {
     startOver();
-    if (!ReadScript(ToPath(file), sink).ok()) {
+    if (const ScriptReadResult result = ReadScript(ToPath(file), sink); !result.ok()) {
         startOver();
-        Tell(owner, QStringLiteral("Could not read file."));
+        Tell(owner, ScriptNotRead(result));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <random>
+#include <thread>
 
 namespace tavrimo {
 namespace {
@@ -46,11 +47,14 @@ std::size_t UnitsWithin(const Native& name, std::size_t bytes)
     return units;
 }
 
+constexpr std::string_view kTemporaryTag = ".tvm-";
+constexpr int kRandomLetters = 8;
+constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
+
 std::string RandomLetters(int count)
 {
     thread_local std::mt19937 generator{std::random_device{}()};
-    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::uniform_int_distribution<int> pick(0, 35);
+    std::uniform_int_distribution<int> pick(0, static_cast<int>(kLetters.size()) - 1);
     std::string letters;
     for (int i = 0; i < count; ++i)
         letters += kLetters[pick(generator)];
@@ -62,6 +66,50 @@ ReplaceStatus Abandon(NewFile& file, ReplaceStatus status)
 {
     file.Discard();
     return status;
+}
+
+// Whether the file still holds what was read, and what was read is whole:
+// no program is in the middle of writing it. A program that rewrites a
+// file in place holds it open meanwhile; it is waited for up to the settle
+// time. The bytes are compared, not only the stamp, since a rewrite within
+// one tick of the file system's clock may keep the size and the time.
+bool StillAsRead(const fs::path& target, const StampedBytes& read, std::chrono::steady_clock::time_point readAt,
+                 const FileSystem& files)
+{
+    const auto giveUp = std::chrono::steady_clock::now() + kSettleTime;
+    for (Writers writers = files.OpenForWriting(target); writers != Writers::None;
+         writers = files.OpenForWriting(target)) {
+        if (writers == Writers::Unknown) {
+            std::this_thread::sleep_until(readAt + kSettleTime);
+            break;
+        }
+        if (std::chrono::steady_clock::now() >= giveUp)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (files.Stamp(target) != read.stamp)
+        return false;
+    const auto now = files.ReadAll(target);
+    return now && *now == read.bytes;
+}
+
+ReplaceStatus NotCreated(CreateStatus status)
+{
+    switch (status) {
+    case CreateStatus::Busy:
+        return ReplaceStatus::Busy;
+    case CreateStatus::Denied:
+        return ReplaceStatus::FolderNotWritable;
+    case CreateStatus::DiskFull:
+        return ReplaceStatus::DiskFull;
+    default:
+        return ReplaceStatus::CreateFailed;
+    }
+}
+
+ReplaceStatus NotWritten(const NewFile& file)
+{
+    return file.DiskFull() ? ReplaceStatus::DiskFull : ReplaceStatus::WriteFailed;
 }
 
 // The steps after writing, shared by both kinds of replacement up to the
@@ -77,7 +125,7 @@ ReplaceStatus PutInPlace(NewFile& file, const fs::path& target, const fs::path& 
             return Abandon(file, ReplaceStatus::RenameFailed);
     }
     if (!file.Flush())
-        return Abandon(file, ReplaceStatus::WriteFailed);
+        return Abandon(file, NotWritten(file));
     if (!unchanged())
         return Abandon(file, ReplaceStatus::Changed);
     if (!file.RenameOver(target))
@@ -98,22 +146,38 @@ fs::path TemporaryNameFor(const fs::path& target, std::string_view tag)
     return target.parent_path() / temporary;
 }
 
+bool IsTemporaryNameFor(const fs::path& target, const fs::path& name)
+{
+    const Native pattern
+        = TemporaryNameFor(target, std::string(kTemporaryTag) + std::string(kRandomLetters, 'x')).filename().native();
+    const Native& candidate = name.native();
+    const std::size_t fixed = pattern.size() - kRandomLetters;
+    if (candidate.size() != pattern.size() || candidate.compare(0, fixed, pattern, 0, fixed) != 0)
+        return false;
+    return std::all_of(candidate.begin() + static_cast<std::ptrdiff_t>(fixed), candidate.end(), [](auto c) {
+        return c >= 0 && c < 128 && kLetters.find(static_cast<char>(c)) != std::string_view::npos;
+    });
+}
+
 ReplaceStatus ReplaceFile(const fs::path& target, std::string_view bytes, const FileSystem& files,
                           const fs::path& attributesFrom)
 {
     const fs::path model = !attributesFrom.empty() ? attributesFrom : files.Exists(target) ? target : fs::path();
-    // A name already taken (a crashed save's file, say) only means drawing another.
+    const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    files.RemoveLeftovers(directory, [&](const fs::path& name) { return IsTemporaryNameFor(target, name); });
+    // A name already taken (another save's file, say) only means drawing another.
     CreatedFile created;
     for (int attempt = 0; attempt < 100 && created.status != CreateStatus::Created; ++attempt) {
-        created = files.CreateNew(TemporaryNameFor(target, ".tvm-" + RandomLetters(8)), model.empty() ? target : model);
+        created = files.CreateNew(TemporaryNameFor(target, std::string(kTemporaryTag) + RandomLetters(kRandomLetters)),
+                                  model.empty() ? target : model);
         if (created.status != CreateStatus::Created && created.status != CreateStatus::Exists)
-            return ReplaceStatus::CreateFailed;
+            break;
     }
     if (!created.file)
-        return ReplaceStatus::CreateFailed;
+        return NotCreated(created.status);
     NewFile& file = *created.file;
     if (!file.Write(bytes))
-        return Abandon(file, ReplaceStatus::WriteFailed);
+        return Abandon(file, NotWritten(file));
     return PutInPlace(file, target, model, [] { return true; });
 }
 
@@ -123,20 +187,19 @@ ReplaceStatus UpdateFile(const fs::path& target, std::string_view temporaryName,
     const fs::path temporary = target.parent_path() / fs::path(temporaryName);
     for (int round = 1;; ++round) {
         CreatedFile created = files.CreateLocked(temporary, target, kSaveWait);
-        if (created.status == CreateStatus::Busy)
-            return ReplaceStatus::Busy;
         if (!created.file)
-            return ReplaceStatus::CreateFailed;
+            return NotCreated(created.status);
         NewFile& file = *created.file;
         const auto read = files.ReadStamped(target);
+        const auto readAt = std::chrono::steady_clock::now();
         if (!read)
             return Abandon(file, ReplaceStatus::Missing);
         if (!file.Write(rewrite(read->bytes)))
-            return Abandon(file, ReplaceStatus::WriteFailed);
+            return Abandon(file, NotWritten(file));
         if (!files.IsWritableFile(target))
             return ReplaceStatus::NotWritable;  // the temporary file stays, closed and unlocked
         const ReplaceStatus status
-            = PutInPlace(file, target, target, [&] { return files.Stamp(target) == read->stamp; });
+            = PutInPlace(file, target, target, [&] { return StillAsRead(target, *read, readAt, files); });
         if (status != ReplaceStatus::Changed || round == 2)
             return status;
     }

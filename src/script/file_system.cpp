@@ -58,6 +58,14 @@ public:
         return platform::CreateLocked(path, target, wait);
     }
 
+    Writers OpenForWriting(const fs::path& path) const override { return platform::OpenForWriting(path); }
+
+    void RemoveLeftovers(const fs::path& directory,
+                         const std::function<bool(const fs::path&)>& isLeftover) const override
+    {
+        platform::RemoveLeftovers(directory, isLeftover);
+    }
+
     bool SameFile(const fs::path& a, const fs::path& b) const override
     {
         std::error_code ec;

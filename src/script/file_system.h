@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,13 +49,25 @@ public:
     // new file is in place either way.
     virtual void FlushDirectory() = 0;
     virtual void Discard() = 0;
+    // The last Write or Flush failed for want of room on the disk (or of the user's quota).
+    virtual bool DiskFull() const { return false; }
 };
 
 enum class CreateStatus {
     Created,
     Exists,  // something (a file, a link, a directory) already has the name
     Busy,    // another save holds the name and kept it beyond the wait
+    Denied,  // the directory may not be written (permissions, a read-only file system)
+    DiskFull,
     Failed,
+};
+
+// Whether some program has a file open for writing: one that rewrites a file
+// in place (truncates, then writes) holds it open until the file is whole.
+enum class Writers {
+    None,
+    Some,
+    Unknown,  // the system does not tell (another user's file, some file systems)
 };
 
 struct CreatedFile {
@@ -78,7 +91,8 @@ public:
     virtual std::filesystem::path ResolveLinks(const std::filesystem::path& path) const = 0;
     // Creates the file for writing, never over anything that has the name
     // already and never through a link. Until TakePermissions its permission
-    // bits are no wider than those of `target`, when that exists.
+    // bits are no wider than those of `target`, when that exists. While it
+    // is open, RemoveLeftovers leaves it alone.
     virtual CreatedFile CreateNew(const std::filesystem::path& path, const std::filesystem::path& target) const = 0;
     // The same at a fixed name that one save at a time holds: a save holding
     // it is waited for up to `wait`; whatever an earlier save left at the
@@ -89,6 +103,14 @@ public:
     // by more than one name (its short 8.3 name, for one), so equal names are
     // only the simplest case.
     virtual bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) const { return a == b; }
+    virtual Writers OpenForWriting(const std::filesystem::path&) const { return Writers::Unknown; }
+    // Removes the files of `directory` whose names `isLeftover` accepts and
+    // that no live save holds: regular files of this user only, never a
+    // link, a directory or another user's file. Busy directories are left
+    // for a later save.
+    virtual void RemoveLeftovers(const std::filesystem::path& /*directory*/,
+                                 const std::function<bool(const std::filesystem::path&)>& /*isLeftover*/) const
+    {}
 };
 
 const FileSystem& RealFileSystem();

@@ -99,6 +99,10 @@ GameConfigResult UpdateGameConfig(const std::filesystem::path& script, std::stri
     case ReplaceStatus::CreateFailed:
     case ReplaceStatus::WriteFailed:
         return {GameConfigStatus::TempFileFailed};
+    case ReplaceStatus::FolderNotWritable:
+        return {GameConfigStatus::FolderNotWritable};
+    case ReplaceStatus::DiskFull:
+        return {GameConfigStatus::DiskFull};
     case ReplaceStatus::NotWritable:
         return {GameConfigStatus::NotWritable};
     case ReplaceStatus::OwnerNotKept:

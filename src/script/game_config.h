@@ -34,17 +34,19 @@ std::string RewriteGameConfig(std::string_view config, std::string_view activati
 
 enum class GameConfigStatus {
     Updated,
-    NoScript,          // no script named: nothing to do
-    NoKey,             // no key the bind line can carry (empty, several words, ;...); nothing touched
-    NoGameConfig,      // no readable configuration beside the script
-    TempFileFailed,    // the temporary file could not be written
-    NotWritable,       // the configuration is read-only; the temporary file stays
-    ReplaceFailed,     // the temporary file could not take the configuration's place
-    Busy,              // another save of the configuration went on beyond the wait; nothing changed
-    ChangedMeanwhile,  // something else rewrote the configuration during the update, and again when it
-                       // started over; the configuration stays as that writer left it
-    OwnerNotKept,      // the configuration belongs to a user or group that this user cannot give it
-                       // back to; nothing changed
+    NoScript,           // no script named: nothing to do
+    NoKey,              // no key the bind line can carry (empty, several words, ;...); nothing touched
+    NoGameConfig,       // no readable configuration beside the script
+    TempFileFailed,     // the temporary file could not be written
+    FolderNotWritable,  // no file may be created beside the configuration; nothing changed
+    DiskFull,           // the temporary file found no room on the disk; nothing changed
+    NotWritable,        // the configuration is read-only; the temporary file stays
+    ReplaceFailed,      // the temporary file could not take the configuration's place
+    Busy,               // another save of the configuration went on beyond the wait; nothing changed
+    ChangedMeanwhile,   // something else rewrote the configuration during the update, and again when it
+                        // started over; the configuration stays as that writer left it
+    OwnerNotKept,       // the configuration belongs to a user or group that this user cannot give it
+                        // back to; nothing changed
 };
 
 struct GameConfigResult {

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "script/file_system.h"
@@ -19,5 +20,8 @@ std::filesystem::path ResolveLinks(const std::filesystem::path& path);
 CreatedFile CreateNew(const std::filesystem::path& path, const std::filesystem::path& target);
 CreatedFile CreateLocked(const std::filesystem::path& path, const std::filesystem::path& target,
                          std::chrono::milliseconds wait);
+Writers OpenForWriting(const std::filesystem::path& path);
+void RemoveLeftovers(const std::filesystem::path& directory,
+                     const std::function<bool(const std::filesystem::path&)>& isLeftover);
 
 }  // namespace tavrimo::platform

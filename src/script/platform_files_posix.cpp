@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -74,8 +75,10 @@ public:
             const ssize_t written = ::write(file_.get(), bytes.data(), bytes.size());
             if (written < 0 && errno == EINTR)
                 continue;
+            if (written == 0)
+                errno = ENOSPC;  // no room for a single byte
             if (written <= 0)
-                return false;
+                return Failed();
             bytes.remove_prefix(static_cast<std::size_t>(written));
         }
         return true;
@@ -102,7 +105,7 @@ public:
         return TargetStatus(target, wanted) && ::fchmod(file_.get(), wanted.st_mode & 07777) == 0;
     }
 
-    bool Flush() override { return ::fsync(file_.get()) == 0; }
+    bool Flush() override { return ::fsync(file_.get()) == 0 || Failed(); }
 
     bool RenameOver(const fs::path& target) override
     {
@@ -121,7 +124,15 @@ public:
         renamed_ = true;
     }
 
+    bool DiskFull() const override { return diskFull_; }
+
 private:
+    bool Failed()
+    {
+        diskFull_ = errno == ENOSPC || errno == EDQUOT;
+        return false;
+    }
+
     bool TargetStatus(const fs::path& target, struct stat& st) const
     {
         return ::fstatat(directory_.get(), target.filename().c_str(), &st, 0) == 0;
@@ -131,15 +142,40 @@ private:
     Descriptor file_;
     fs::path name_;
     bool renamed_ = false;
+    bool diskFull_ = false;
 };
 
-CreatedFile CreateIn(Descriptor directory, const fs::path& path, const fs::path& target)
+CreateStatus CreationFailure(int error)
 {
-    const fs::path name = path.filename();
-    Descriptor file(::openat(directory.get(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                             CreationMode(directory.get(), target)));
-    if (!file)
-        return {errno == EEXIST ? CreateStatus::Exists : CreateStatus::Failed, nullptr};
+    switch (error) {
+    case EEXIST:
+        return CreateStatus::Exists;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return CreateStatus::Denied;
+    case ENOSPC:
+    case EDQUOT:
+        return CreateStatus::DiskFull;
+    default:
+        return CreateStatus::Failed;
+    }
+}
+
+// The new file is locked from its creation on, under the directory's lock:
+// RemoveLeftovers, which takes that lock too, sees it either not yet there
+// or held, so only a file whose save has ended (or was killed) is ever free.
+Descriptor OpenNewFile(int directory, const fs::path& name, const fs::path& target)
+{
+    Descriptor file(::openat(directory, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                             CreationMode(directory, target)));
+    if (file)
+        ::flock(file.get(), LOCK_EX | LOCK_NB);
+    return file;
+}
+
+CreatedFile Created(Descriptor directory, Descriptor file, const fs::path& name)
+{
     return {CreateStatus::Created, std::make_unique<PosixNewFile>(std::move(directory), std::move(file), name)};
 }
 
@@ -162,6 +198,28 @@ Lock LockDirectory(int directory, std::chrono::milliseconds wait)
             return Lock::Busy;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+}
+
+// How long a save waits for the directory's lock before it creates a file of
+// a name of its own: as long as for another save of the configuration.
+constexpr std::chrono::milliseconds kDirectoryWait{5000};
+
+// Removes `name` from the directory if it is a file that a save of this user
+// left: regular, this user's, and not locked by a live save. Under the
+// directory's lock no save is creating a file, so a file free of its lock has
+// no live save behind it.
+void RemoveIfLeftover(int directory, const fs::path& name)
+{
+    struct stat before {};
+    if (::fstatat(directory, name.c_str(), &before, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(before.st_mode)
+        || before.st_uid != ::geteuid())
+        return;
+    const Descriptor file(::openat(directory, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat opened {};
+    if (!file || ::fstat(file.get(), &opened) != 0 || opened.st_dev != before.st_dev || opened.st_ino != before.st_ino)
+        return;
+    if (::flock(file.get(), LOCK_EX | LOCK_NB) == 0)
+        ::unlinkat(directory, name.c_str(), 0);
 }
 
 }  // namespace
@@ -222,7 +280,16 @@ CreatedFile CreateNew(const fs::path& path, const fs::path& target)
     Descriptor directory = OpenDirectory(path);
     if (!directory)
         return {CreateStatus::Failed, nullptr};
-    return CreateIn(std::move(directory), path, target);
+    const Lock lock = LockDirectory(directory.get(), kDirectoryWait);
+    if (lock == Lock::Busy)
+        return {CreateStatus::Busy, nullptr};
+    Descriptor file = OpenNewFile(directory.get(), path.filename(), target);
+    const int error = errno;
+    if (lock == Lock::Held)
+        ::flock(directory.get(), LOCK_UN);
+    if (!file)
+        return {CreationFailure(error), nullptr};
+    return Created(std::move(directory), std::move(file), path.filename());
 }
 
 CreatedFile CreateLocked(const fs::path& path, const fs::path& target, std::chrono::milliseconds wait)
@@ -234,10 +301,48 @@ CreatedFile CreateLocked(const fs::path& path, const fs::path& target, std::chro
         return {CreateStatus::Busy, nullptr};
     // Unlinking never follows a link: a link planted here goes, its target stays.
     ::unlinkat(directory.get(), path.filename().c_str(), 0);
-    CreatedFile created = CreateIn(std::move(directory), path, target);
-    if (created.status == CreateStatus::Exists)
-        created.status = CreateStatus::Failed;  // a directory, which is not ours to remove
-    return created;
+    Descriptor file = OpenNewFile(directory.get(), path.filename(), target);
+    if (!file) {
+        const CreateStatus failure = CreationFailure(errno);
+        // Still there: a directory, which is not ours to remove.
+        return {failure == CreateStatus::Exists ? CreateStatus::Failed : failure, nullptr};
+    }
+    return Created(std::move(directory), std::move(file), path.filename());
+}
+
+Writers OpenForWriting(const fs::path& path)
+{
+#ifdef F_SETLEASE
+    // A read lease is granted only while no one has the file open for
+    // writing. It is let go at once; should a writer open the file in that
+    // instant, it waits for the letting go, and the signal that tells the
+    // holder is one that is ignored unless a program asks for it.
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file || ::fcntl(file.get(), F_SETSIG, SIGURG) != 0)
+        return Writers::Unknown;
+    if (::fcntl(file.get(), F_SETLEASE, F_RDLCK) == 0) {
+        ::fcntl(file.get(), F_SETLEASE, F_UNLCK);
+        return Writers::None;
+    }
+    return errno == EAGAIN ? Writers::Some : Writers::Unknown;  // others' files need a privilege
+#else
+    (void)path;
+    return Writers::Unknown;
+#endif
+}
+
+void RemoveLeftovers(const fs::path& directory, const std::function<bool(const fs::path&)>& isLeftover)
+{
+    const Descriptor held(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // Without the lock a file just created could not be told from a leftover.
+    if (!held || LockDirectory(held.get(), kDirectoryWait) != Lock::Held)
+        return;
+    std::error_code ec;
+    for (fs::directory_iterator entry(directory, ec), end; !ec && entry != end; entry.increment(ec)) {
+        const fs::path name = entry->path().filename();
+        if (isLeftover(name))
+            RemoveIfLeftover(held.get(), name);
+    }
 }
 
 }  // namespace tavrimo::platform

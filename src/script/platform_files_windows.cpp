@@ -75,7 +75,7 @@ public:
             const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
             DWORD written = 0;
             if (!WriteFile(file_.get(), bytes.data(), chunk, &written, nullptr) || written == 0)
-                return false;
+                return Failed(written == 0 ? ERROR_DISK_FULL : GetLastError());
             bytes.remove_prefix(written);
         }
         return true;
@@ -87,7 +87,7 @@ public:
     // Its one permission bit, read-only, is off on any file that may be replaced.
     bool TakePermissions(const fs::path&) override { return true; }
 
-    bool Flush() override { return FlushFileBuffers(file_.get()) != 0; }
+    bool Flush() override { return FlushFileBuffers(file_.get()) != 0 || Failed(GetLastError()); }
 
     bool RenameOver(const fs::path& target) override
     {
@@ -128,9 +128,18 @@ public:
         renamed_ = true;
     }
 
+    bool DiskFull() const override { return diskFull_; }
+
 private:
+    bool Failed(DWORD error)
+    {
+        diskFull_ = error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL;
+        return false;
+    }
+
     Handle file_;
     bool renamed_ = false;
+    bool diskFull_ = false;
 };
 
 bool IsDirectory(const fs::path& path)
@@ -188,8 +197,14 @@ Creation CreateExclusive(const fs::path& path)
                             CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) {
         const DWORD error = GetLastError();
-        const bool exists = error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
-        return {{exists ? CreateStatus::Exists : CreateStatus::Failed, nullptr}, error};
+        CreateStatus status = CreateStatus::Failed;
+        if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS)
+            status = CreateStatus::Exists;
+        else if (error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL)
+            status = CreateStatus::DiskFull;
+        else if ((error == ERROR_ACCESS_DENIED || error == ERROR_WRITE_PROTECT) && !SomethingHasTheName(path))
+            status = CreateStatus::Denied;
+        return {{status, nullptr}, error};
     }
     return {{CreateStatus::Created, std::make_unique<WindowsNewFile>(std::move(file))}, 0};
 }
@@ -249,6 +264,8 @@ fs::path ResolveLinks(const fs::path& path)
     }
 }
 
+// A live save holds its temporary file open without letting others delete
+// it, so the deletion itself tells a leftover from a file in use.
 CreatedFile CreateNew(const fs::path& path, const fs::path&) { return CreateExclusive(path).created; }
 
 CreatedFile CreateLocked(const fs::path& path, const fs::path&, std::chrono::milliseconds wait)
@@ -273,11 +290,32 @@ CreatedFile CreateLocked(const fs::path& path, const fs::path&, std::chrono::mil
                 return {CreateStatus::Failed, nullptr};
             held = true;
         }
-        if (!held || IsDirectory(path))
+        if (IsDirectory(path))
             return {CreateStatus::Failed, nullptr};
+        if (!held)
+            return {attempt.created.status, nullptr};
         if (std::chrono::steady_clock::now() >= deadline)
             return {CreateStatus::Busy, nullptr};
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+// Windows tells no program who has a file open for writing without getting
+// in that program's way.
+Writers OpenForWriting(const fs::path&) { return Writers::Unknown; }
+
+void RemoveLeftovers(const fs::path& directory, const std::function<bool(const fs::path&)>& isLeftover)
+{
+    std::error_code ec;
+    for (fs::directory_iterator entry(directory, ec), end; !ec && entry != end; entry.increment(ec)) {
+        if (!isLeftover(entry->path().filename()))
+            continue;
+        // Neither a link (a reparse point) nor a read-only file: those are not a save's.
+        const DWORD attributes = GetFileAttributesW(entry->path().c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES
+            || (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_READONLY)) != 0)
+            continue;
+        DeleteFileW(entry->path().c_str());
     }
 }
 

@@ -95,6 +95,10 @@ ScriptWriteResult WriteScript(const std::filesystem::path& script, const std::ve
     }
     case ReplaceStatus::OwnerNotKept:
         return {ScriptWriteStatus::OwnerNotKept};
+    case ReplaceStatus::FolderNotWritable:
+        return {ScriptWriteStatus::FolderNotWritable};
+    case ReplaceStatus::DiskFull:
+        return {ScriptWriteStatus::DiskFull};
     default:
         return {ScriptWriteStatus::WriteFailed};
     }

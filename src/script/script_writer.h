@@ -29,16 +29,18 @@ ScriptText BuildScript(const std::vector<AnimationFrame>& frames);
 
 enum class ScriptWriteStatus {
     Written,
-    NoFile,            // no file named: nothing to do
-    ReservedName,      // the game configuration or its temporary file, by any of its names
-    ConversionFailed,  // a frame's name did not convert; nothing written
-    UnusableFileName,  // the bind line could not carry the file name; nothing written
-    FrameRefused,      // a frame the game would not run as it stands; nothing written
-    NotWritable,       // the existing script may not be replaced
-    WriteFailed,       // the new script could not be written or put in place
-    OwnerNotKept,      // the existing script belongs to a user or group that this user cannot give
-                       // a new script to; nothing written
-    BackupFailed,      // the file is no script of ours and its content could not be kept; nothing written
+    NoFile,             // no file named: nothing to do
+    ReservedName,       // the game configuration or its temporary file, by any of its names
+    ConversionFailed,   // a frame's name did not convert; nothing written
+    UnusableFileName,   // the bind line could not carry the file name; nothing written
+    FrameRefused,       // a frame the game would not run as it stands; nothing written
+    NotWritable,        // the existing script may not be replaced
+    WriteFailed,        // the new script could not be written or put in place
+    FolderNotWritable,  // no file may be created in the script's folder; nothing written
+    DiskFull,           // the new script found no room on the disk; nothing written
+    OwnerNotKept,       // the existing script belongs to a user or group that this user cannot give
+                        // a new script to; nothing written
+    BackupFailed,       // the file is no script of ours and its content could not be kept; nothing written
 };
 
 struct ScriptWriteResult {

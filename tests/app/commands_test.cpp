@@ -399,7 +399,10 @@ void CommandsTest::open_failuresLeaveTheEditorEmpty()
     QCOMPARE(test::DelayItems(window()), QStringList());
     QCOMPARE(test::ListLines(window()), QStringList{QString()});
     QCOMPARE(window().currentFile(), Q(script));
-    QCOMPARE(watcher.messages, reported ? QStringList{"Could not read file."} : QStringList());
+    // The reason, on a line below, is the file commands' own test.
+    QCOMPARE(watcher.messages.size(), reported ? 1 : 0);
+    if (reported)
+        QCOMPARE(watcher.messages.first().section(QLatin1Char('\n'), 0, 0), QStringLiteral("Could not read file."));
     QCOMPARE(ui().statusText->text(), QStringLiteral("Status"));  // the empty name box warns of nothing
     QCOMPARE(ui().rtShow->Text(), QString());
 }

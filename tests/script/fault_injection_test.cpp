@@ -56,10 +56,12 @@ bool IsConfigStep(const fs::path& path)
 struct Fault {
     Step step;
     bool config;
+    CreateStatus createdAs = CreateStatus::Failed;  // how a failing Create fails
 };
 
 void MakeFail(WatchedDisk& disk, Fault fault)
 {
+    disk.refusedCreate = fault.createdAs;
     disk.beforeStep = [fault](Step step, const fs::path& path) {
         return !(step == fault.step && IsConfigStep(path) == fault.config);
     };
@@ -140,7 +142,19 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"scriptPermissionsNotKept", {Step::TakePermissions, kScript}, Saved::WriteFailed, Bound::Updated},
         FaultCase{"scriptNotFlushed", {Step::Flush, kScript}, Saved::WriteFailed, Bound::Updated},
         FaultCase{"scriptNotPutInPlace", {Step::RenameOver, kScript}, Saved::WriteFailed, Bound::Updated},
+        FaultCase{"scriptFolderNotWritable",
+                  {Step::Create, kScript, CreateStatus::Denied},
+                  Saved::FolderNotWritable,
+                  Bound::Updated},
+        FaultCase{
+            "scriptNoRoomForItsName", {Step::Create, kScript, CreateStatus::DiskFull}, Saved::DiskFull, Bound::Updated},
         FaultCase{"configTemporaryNotCreated", {Step::Create, kConfig}, Saved::Written, Bound::TempFileFailed},
+        FaultCase{"configFolderNotWritable",
+                  {Step::Create, kConfig, CreateStatus::Denied},
+                  Saved::Written,
+                  Bound::FolderNotWritable},
+        FaultCase{
+            "configNoRoomForItsName", {Step::Create, kConfig, CreateStatus::DiskFull}, Saved::Written, Bound::DiskFull},
         FaultCase{"configUnreadableOnceLocked", {Step::Read, kConfig}, Saved::Written, Bound::NoGameConfig},
         FaultCase{"configTemporaryNotWritten", {Step::Write, kConfig}, Saved::Written, Bound::TempFileFailed},
         FaultCase{"configOwnerNotKept", {Step::TakeOwner, kConfig}, Saved::Written, Bound::OwnerNotKept},
@@ -165,8 +179,11 @@ TEST_F(GameDirectory, diskFillingUpAnywhereLeavesEachFileOldOrNew)
         const GameConfigResult config = UpdateGameConfig(Script(), "F3", disk);
         EXPECT_EQ(script.ok(), space >= NewScript().size());
         EXPECT_EQ(config.ok(), space >= needed);
+        if (!script.ok()) {
+            EXPECT_EQ(script.status, ScriptWriteStatus::DiskFull);
+        }
         if (!config.ok()) {
-            EXPECT_EQ(config.status, GameConfigStatus::TempFileFailed);
+            EXPECT_EQ(config.status, GameConfigStatus::DiskFull);
         }
         ExpectOutcome(script, config);
         test::WriteBytes(Script(), kPreviousScript);
@@ -332,8 +349,8 @@ TEST(ReadOnlyGameDirectory, savingFollowsTheRightToWriteThere)
         EXPECT_EQ(test::ReadBytes(script), BuildScript(frames).bytes);
         EXPECT_EQ(test::ReadBytes(config), RewriteGameConfig(original, "F3", "wave.cfg"));
     } else {
-        EXPECT_EQ(written.status, ScriptWriteStatus::WriteFailed);
-        EXPECT_EQ(updated.status, GameConfigStatus::TempFileFailed);
+        EXPECT_EQ(written.status, ScriptWriteStatus::FolderNotWritable);
+        EXPECT_EQ(updated.status, GameConfigStatus::FolderNotWritable);
         EXPECT_EQ(test::ReadBytes(script), kPreviousScript);
         EXPECT_EQ(test::ReadBytes(config), original);
     }

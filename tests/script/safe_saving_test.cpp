@@ -10,8 +10,14 @@
 #include <thread>
 
 #ifndef _WIN32
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <random>
+#include <set>
 #endif
 
 #include "colour/name_document.h"
@@ -478,6 +484,196 @@ TEST(GroupSharedGameDirectory, otherUsersFilesAreRefusedUnchanged)
 
     // A new script is the saving user's own.
     EXPECT_TRUE(WriteScript(dir / "new.cfg", Frames("10")).ok());
+}
+
+// --- The game rewriting its configuration meanwhile -----------------------------
+
+// The game saving its configuration as it does: the file truncated in place,
+// then written in two pieces, with pauses where the game formats its lines
+// or is preempted; again and again until stopped.
+class GameRewritingConfiguration {
+public:
+    GameRewritingConfiguration(const fs::path& config, std::string settings)
+        : thread_([config, settings = std::move(settings)](std::stop_token stop) {
+              std::mt19937 random{2024};
+              std::uniform_int_distribution<int> pause(0, 1000);  // microseconds
+              std::uniform_int_distribution<int> rest(500, 2000);
+              const std::size_t half = settings.size() / 2;
+              while (!stop.stop_requested()) {
+                  const int fd = ::open(config.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+                  if (fd < 0)
+                      return;
+                  std::this_thread::sleep_for(std::chrono::microseconds(pause(random)));
+                  bool whole = ::write(fd, settings.data(), half) == static_cast<ssize_t>(half);
+                  std::this_thread::sleep_for(std::chrono::microseconds(pause(random)));
+                  whole = whole
+                      && ::write(fd, settings.data() + half, settings.size() - half)
+                          == static_cast<ssize_t>(settings.size() - half);
+                  ::close(fd);
+                  if (!whole)
+                      return;
+                  std::this_thread::sleep_for(std::chrono::microseconds(rest(random)));
+              }
+          })
+    {}
+
+private:
+    std::jthread thread_;
+};
+
+// Thousands of saves while the game rewrites the configuration: each either
+// puts the player's settings plus the binding in place, or is refused as
+// kept rewriting; never the binding alone or a part of the settings, which
+// is what a save reading the file between the game's truncation and its
+// writes would put in place.
+TEST(GameRewritingConfiguration, neverLeavesTheConfigurationWithoutThePlayersSettings)
+{
+    TempDir dir;
+    const fs::path config = dir / "wolfconfig_mp.cfg";
+    const fs::path script = dir / "wave.cfg";
+    const std::string settings = test::Fixture("wolfconfig_mp.cfg");
+    const std::string bound = RewriteGameConfig(settings, "F3", "wave.cfg");
+    WriteBytes(config, settings);
+
+    test::WatchedDisk disk;
+    std::string wrongPutInPlace;
+    disk.beforeStep = [&](test::Step step, const fs::path& file) {
+        if (step == test::Step::RenameOver && file.filename() == kGameConfigTempName) {
+            const std::string putInPlace = ReadBytes(file);
+            if (putInPlace != bound && wrongPutInPlace.empty())
+                wrongPutInPlace = putInPlace;
+        }
+        return true;
+    };
+    int updated = 0;
+    {
+        const GameRewritingConfiguration game(config, settings);
+        for (int save = 0; save < 2000 && wrongPutInPlace.empty(); ++save) {
+            const GameConfigResult result = UpdateGameConfig(script, "F3", disk);
+            ASSERT_TRUE(result.ok() || result.status == GameConfigStatus::ChangedMeanwhile)
+                << "save " << save << ": " << static_cast<int>(result.status);
+            updated += result.ok();
+            disk.steps.clear();
+        }
+    }
+    EXPECT_TRUE(wrongPutInPlace.empty()) << "a save put " << wrongPutInPlace.size() << " bytes in place instead of "
+                                         << bound.size() << ":\n"
+                                         << wrongPutInPlace.substr(0, 200);
+    EXPECT_GT(updated, 0) << "every save refused: a quiet moment of the game never counted as one";
+    const std::string last = ReadBytes(config);
+    EXPECT_TRUE(last == settings || last == bound) << last.size() << " bytes";
+    EXPECT_EQ(FileNames(dir.path()), Names{"wolfconfig_mp.cfg"});
+    RecordProperty("updated", updated);
+}
+
+// The game stopped in the middle of its rewrite, the file open: a save
+// cannot be sure of what it reads and is refused, leaving the file to the
+// game; once the game has closed it, the next save binds the key.
+class GameStoppedMidRewriteTest : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(GameStoppedMidRewriteTest, saveIsRefusedUntilTheGameHasClosedTheFile)
+{
+    TempDir dir;
+    const fs::path config = dir / "wolfconfig_mp.cfg";
+    const std::string settings = test::Fixture("wolfconfig_mp.cfg");
+    WriteBytes(config, settings);
+    const int game = ::open(config.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    ASSERT_GE(game, 0);
+    const std::size_t written = GetParam();
+    ASSERT_EQ(::write(game, settings.data(), written), static_cast<ssize_t>(written));
+
+    EXPECT_EQ(UpdateGameConfig(dir / "wave.cfg", "F3").status, GameConfigStatus::ChangedMeanwhile);
+    EXPECT_EQ(ReadBytes(config), settings.substr(0, written));
+
+    ASSERT_EQ(::write(game, settings.data() + written, settings.size() - written),
+              static_cast<ssize_t>(settings.size() - written));
+    ::close(game);
+    EXPECT_TRUE(UpdateGameConfig(dir / "wave.cfg", "F3").ok());
+    EXPECT_EQ(ReadBytes(config), RewriteGameConfig(settings, "F3", "wave.cfg"));
+    EXPECT_EQ(FileNames(dir.path()), Names{"wolfconfig_mp.cfg"});
+}
+
+// Stopped right after the truncation, and halfway through its lines.
+INSTANTIATE_TEST_SUITE_P(Points, GameStoppedMidRewriteTest, ::testing::Values(0, 4096),
+                         [](const auto& info) { return info.param == 0 ? "empty" : "half"; });
+
+// --- What a killed save leaves behind --------------------------------------------
+
+// Saves of wave.cfg killed once their temporary file was written leave it
+// beside the script; the next save of wave.cfg removes those, and nothing
+// that only looks like them: a live save's file, other scripts' leftovers,
+// names a save never draws, a directory, a link, another user's file.
+TEST(KilledSave, nextSaveOfTheFileRemovesItsLeftoversOnly)
+{
+    TempDir dir;
+    const fs::path script = dir / "wave.cfg";
+    WriteBytes(script, "before");
+    const fs::path elsewhere = dir / "elsewhere.txt";
+    WriteBytes(elsewhere, "a link's target");
+
+    // Live: another save of wave.cfg under way, its file open.
+    CreatedFile live = RealFileSystem().CreateNew(dir / ".wave.cfg.tvm-live0000", script);
+    ASSERT_EQ(live.status, CreateStatus::Created);
+    ASSERT_TRUE(live.file->Write("a live save's bytes"));
+    std::set<std::string> foreign{".wave.cfg.tvm-live0000"};
+    for (const char* name :
+         {".other.cfg.tvm-abcd1234", ".wave.cfg.tvm-ABCD1234", ".wave.cfg.tvm-abcd123", ".wave.cfg.tvm-abcd12345",
+          "wave.cfg.tvm-abcd1234", ".wave.cfg.tmp-abcd1234", ".wave.cfg.tvm-abcd12_4"}) {
+        WriteBytes(dir / name, "foreign");
+        foreign.insert(name);
+    }
+    fs::create_directory(dir / ".wave.cfg.tvm-director");
+    foreign.insert(".wave.cfg.tvm-director");
+    fs::create_symlink(elsewhere, dir / ".wave.cfg.tvm-linklink");
+    foreign.insert(".wave.cfg.tvm-linklink");
+    if (geteuid() == 0) {
+        WriteBytes(dir / ".wave.cfg.tvm-nobody00", "another user's");
+        ASSERT_EQ(chown((dir / ".wave.cfg.tvm-nobody00").c_str(), 65534, 65534), 0);
+        foreign.insert(".wave.cfg.tvm-nobody00");
+    }
+    const auto names = [&] {
+        const std::vector<std::string> all = FileNames(dir.path());
+        return std::set<std::string>(all.begin(), all.end());
+    };
+    std::set<std::string> expected = foreign;
+    expected.insert({"wave.cfg", "elsewhere.txt"});
+    ASSERT_EQ(names(), expected);
+
+    // Each killed save leaves its file, and removes the one killed before it.
+    for (int kill = 1; kill <= 3; ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            test::WatchedDisk disk;
+            disk.beforeStep = [](test::Step step, const fs::path&) {
+                if (step == test::Step::Flush)
+                    ::kill(::getpid(), SIGKILL);
+                return true;
+            };
+            ReplaceFile(script, "killed save " + std::to_string(kill), disk);
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the save was not killed";
+        std::vector<std::string> left;
+        for (const std::string& name : names())
+            if (!expected.contains(name))
+                left.push_back(name);
+        ASSERT_EQ(left.size(), 1u);
+        EXPECT_TRUE(IsTemporaryNameFor(script, left.front())) << left.front();
+        EXPECT_EQ(ReadBytes(dir / left.front()), "killed save " + std::to_string(kill));
+    }
+
+    EXPECT_EQ(ReplaceFile(script, "after", RealFileSystem()), ReplaceStatus::Replaced);
+    EXPECT_EQ(names(), expected);
+    EXPECT_EQ(ReadBytes(script), "after");
+    EXPECT_EQ(ReadBytes(elsewhere), "a link's target");
+    // The live save carries on to its end undisturbed.
+    ASSERT_TRUE(live.file->Flush());
+    EXPECT_TRUE(live.file->RenameOver(script));
+    EXPECT_EQ(ReadBytes(script), "a live save's bytes");
 }
 
 #endif  // _WIN32

@@ -42,6 +42,8 @@ public:
     std::function<bool(Step, const std::filesystem::path&)> beforeStep;
     // Bytes that still fit on the disk: a write beyond them writes what fits and fails.
     mutable std::optional<std::size_t> spaceLeft;
+    // How a create refused by beforeStep fails.
+    CreateStatus refusedCreate = CreateStatus::Failed;
     // Instead of the save's own wait for another save to end.
     std::chrono::milliseconds lockWait{300};
     mutable std::vector<StepTaken> steps;
@@ -69,17 +71,23 @@ public:
     {
         return disk_.SameFile(a, b);
     }
+    Writers OpenForWriting(const std::filesystem::path& path) const override { return disk_.OpenForWriting(path); }
+    void RemoveLeftovers(const std::filesystem::path& directory,
+                         const std::function<bool(const std::filesystem::path&)>& isLeftover) const override
+    {
+        disk_.RemoveLeftovers(directory, isLeftover);
+    }
     CreatedFile CreateNew(const std::filesystem::path& path, const std::filesystem::path& target) const override
     {
         if (!Take(Step::Create, path))
-            return {CreateStatus::Failed, nullptr};
+            return {refusedCreate, nullptr};
         return Watch(disk_.CreateNew(path, target), path);
     }
     CreatedFile CreateLocked(const std::filesystem::path& path, const std::filesystem::path& target,
                              std::chrono::milliseconds) const override
     {
         if (!Take(Step::Create, path))
-            return {CreateStatus::Failed, nullptr};
+            return {refusedCreate, nullptr};
         return Watch(disk_.CreateLocked(path, target, lockWait), path);
     }
 
@@ -97,8 +105,10 @@ private:
                 return file_->Write(bytes);
             const std::size_t fits = std::min(*disk_.spaceLeft, bytes.size());
             *disk_.spaceLeft -= fits;
-            return file_->Write(bytes.substr(0, fits)) && fits == bytes.size();
+            full_ = fits < bytes.size();
+            return file_->Write(bytes.substr(0, fits)) && !full_;
         }
+        bool DiskFull() const override { return full_ || file_->DiskFull(); }
         bool TakeOwner(const std::filesystem::path& target) override
         {
             return disk_.Take(Step::TakeOwner, path_) && file_->TakeOwner(target);
@@ -127,6 +137,7 @@ private:
         const WatchedDisk& disk_;
         std::unique_ptr<NewFile> file_;
         std::filesystem::path path_;
+        bool full_ = false;
     };
 
     bool Take(Step step, const std::filesystem::path& path) const
