@@ -60,15 +60,18 @@ void CheckAccepted(const HelpFile& file)
     FUZZ_CHECK(!file.title.isEmpty());
     FUZZ_CHECK(!file.topics.isEmpty() && file.topics.size() <= kHelpMaxTopics);
     QSet<QString> ids;
+    qsizetype keywords = 0;
     static const QRegularExpression shown(QStringLiteral("src=\"picture:([^\"]*)\""));
     for (const HelpTopic& topic : file.topics) {
         FUZZ_CHECK(!topic.title.isEmpty());
         FUZZ_CHECK(!ids.contains(topic.id));
         ids.insert(topic.id);
+        keywords += topic.keywords.size();
         FUZZ_CHECK(!CheckTopicMarkup(topic.body));
         for (auto match = shown.globalMatch(topic.body); match.hasNext();)
             FUZZ_CHECK(file.pictures.contains(match.next().captured(1)));
     }
+    FUZZ_CHECK(keywords <= kHelpMaxKeywords);
     qint64 pictureBytes = 0;
     for (const QByteArray& png : file.pictures)
         pictureBytes += PictureBytes(png);

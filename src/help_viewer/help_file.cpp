@@ -129,6 +129,8 @@ private:
         for (const QString& keyword : list.split(u';')) {
             const QString trimmed = keyword.simplified();
             if (!trimmed.isEmpty() && !topicKeywords_.contains(trimmed)) {
+                if (++keywordCount_ > kHelpMaxKeywords)
+                    return Fail(QStringLiteral("The help file holds more than %1 keywords.").arg(kHelpMaxKeywords));
                 topicKeywords_.insert(trimmed);
                 topic->keywords.append(trimmed);
             }
@@ -283,6 +285,7 @@ private:
     HelpParseResult result_;
     QSet<QString> ids_;
     QSet<QString> topicKeywords_;
+    int keywordCount_ = 0;
     QList<BodyLine> bodyLines_;  // of the current topic
     qint64 pictureBytes_ = 0;
     int lineNumber_ = 0;

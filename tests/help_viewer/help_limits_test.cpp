@@ -124,6 +124,8 @@ private slots:
     void limitsWhatATopicNestsAndHolds();
     void limitsTheNumberOfTopics_data();
     void limitsTheNumberOfTopics();
+    void limitsTheNumberOfKeywords_data();
+    void limitsTheNumberOfKeywords();
     void limitsWhatThePicturesTakeWhenShown_data();
     void limitsWhatThePicturesTakeWhenShown();
 
@@ -308,6 +310,40 @@ void HelpLimitsTest::limitsTheNumberOfTopics()
         return;
     }
     QCOMPARE(parsed.error, QStringLiteral("The help file holds more than 1000 topics."));
+    QCOMPARE(parsed.errorLine, line);
+}
+
+void HelpLimitsTest::limitsTheNumberOfKeywords_data()
+{
+    QTest::addColumn<QStringList>("keywordLines");  // of one topic each
+    QTest::addColumn<int>("line");
+
+    const auto list = [](int from, int count) {
+        QStringList keywords;
+        for (int i = from; i < from + count; ++i)
+            keywords << QStringLiteral("k%1").arg(i);
+        return keywords.join(u';');
+    };
+    QTest::newRow("5,000 keywords") << QStringList{list(0, 2500), list(2500, 2500)} << 0;
+    // A keyword named twice in a topic is one entry; in two topics, two.
+    QTest::newRow("repeated in a topic") << QStringList{list(0, 5000) + u';' + list(0, 5000)} << 0;
+    QTest::newRow("5,001 in two topics") << QStringList{list(0, 2500), list(0, 2501)} << 3 + 3 + 2;
+    QTest::newRow("150,000 keywords") << QStringList{list(0, 150000)} << 3 + 2;
+}
+
+void HelpLimitsTest::limitsTheNumberOfKeywords()
+{
+    QFETCH(QStringList, keywordLines);
+    QFETCH(int, line);
+    QString text = kHead;
+    for (int i = 0; i < keywordLines.size(); ++i)
+        text += QStringLiteral("@topic t%1\n@title T%1\n@keywords ").arg(i) + keywordLines[i] + u'\n';
+    const HelpParseResult parsed = ParseHelpFile(text);
+    if (line == 0) {
+        QVERIFY2(parsed.ok(), qPrintable(parsed.error));
+        return;
+    }
+    QCOMPARE(parsed.error, QStringLiteral("The help file holds more than 5000 keywords."));
     QCOMPARE(parsed.errorLine, line);
 }
 
