@@ -160,7 +160,9 @@ private:
             while (!open_.isEmpty() && !AllowedIn(name, open_.last()))
                 Pop();
         }
-        if (!selfClosed && (uncertain || !IsEmptyElement(name)))
+        // An element without a name is never a parent: what follows goes
+        // into the element around it.
+        if (!selfClosed && !name.isEmpty() && (uncertain || !IsEmptyElement(name)))
             Push({name, uncertain});
         if (open_.size() > kHelpMaxNesting)
             return MarkupProblem{MarkupProblem::Kind::NestedTooDeep, start};

@@ -247,6 +247,8 @@ void HelpLimitsTest::limitsWhatATopicNestsAndHolds_data()
         << Repeat(QStringLiteral("<div><span><b>x</div>\n"), 600) << 0 << QString();
     QTest::newRow("every '<' opens an element")
         << Repeat(QStringLiteral("a < b > c\n"), 40) << kFirstBodyLine + 32 << nesting;
+    QTest::newRow("an element without a name holds nothing")
+        << Repeat(QStringLiteral("a <> b\n"), 40) << 0 << QString();
     QTest::newRow("a comment holds no elements") << "<!--\n" + Repeat(QStringLiteral("<table>"), 3000) + "\n-->\n"
                                                  << 0 << QString();
     QTest::newRow("a quoted value holds no elements")
