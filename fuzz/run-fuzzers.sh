@@ -17,6 +17,7 @@ dict_of() {
     coded_name|game_name|script_reader) echo script ;;
     delay_value) echo delay ;;
     game_config) echo config ;;
+    help_file) echo help ;;
   esac
 }
 
@@ -28,6 +29,7 @@ max_len_of() {
   case $1 in
     delay_value) echo 512 ;;
     name_document|coded_name_from_rtf|game_config) echo 16384 ;;
+    help_file) echo 1200000 ;;
     *) echo 4096 ;;
   esac
 }

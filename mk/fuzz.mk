@@ -8,7 +8,7 @@ FUZZ_SECONDS  ?= 60
 FUZZ_TARGETS  ?= name_document coded_name_from_rtf coded_name game_name delay_value script_reader game_config
 FUZZ_PACKAGES := cmake ninja-build clang libclang-rt-14-dev googletest libgtest-dev
 
-.PHONY: fuzz fuzz-build deps-fuzz
+.PHONY: fuzz fuzz-build fuzz-qt-build deps-fuzz
 
 deps-fuzz:
 	$(call install_missing,$(FUZZ_PACKAGES))
@@ -18,5 +18,16 @@ fuzz-build: deps-fuzz
 	  -DCMAKE_CXX_COMPILER=clang++ -DTAVRIMO_CORE_ONLY=ON -DTAVRIMO_FUZZ=ON
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
 
-fuzz: fuzz-build
+# The help file's target needs Qt, so it builds in a build of its own.
+FUZZ_QT_DIR     ?= build-fuzz-qt
+FUZZ_QT_TARGETS ?= help_file
+
+fuzz-qt-build: deps-fuzz
+	$(call install_missing,qt6-base-dev)
+	cmake -S . -B $(FUZZ_QT_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_COMPILER=clang++ -DTAVRIMO_TESTS=OFF -DTAVRIMO_FUZZ=ON
+	cmake --build $(FUZZ_QT_DIR) -j $(JOBS) --target $(addsuffix _fuzzer,$(FUZZ_QT_TARGETS))
+
+fuzz: fuzz-build fuzz-qt-build
 	fuzz/run-fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+	fuzz/run-fuzzers.sh $(FUZZ_QT_DIR) $(FUZZ_SECONDS) $(FUZZ_QT_TARGETS)

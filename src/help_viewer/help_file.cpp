@@ -1,7 +1,15 @@
 #include "help_viewer/help_file.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
+#include <utility>
+
+#include "help_viewer/help_limits.h"
+#include "help_viewer/help_markup.h"
 
 namespace tavrimo {
 namespace {
@@ -90,11 +98,15 @@ private:
             return Fail(QStringLiteral("\"%1\" is not a valid topic id.").arg(id));
         if (ids_.contains(id))
             return Fail(QStringLiteral("The topic id \"%1\" is used twice.").arg(id));
-        if (!CheckTopicHasTitle())
+        if (!CheckTopicHasTitle() || !CheckMarkupOfCurrentTopic())
             return false;
+        if (result_.file.topics.size() >= kHelpMaxTopics)
+            return Fail(QStringLiteral("The help file holds more than %1 topics.").arg(kHelpMaxTopics));
         ids_.insert(id);
         result_.file.topics.append(HelpTopic{id, {}, {}, {}});
         topicLine_ = lineNumber_;
+        topicKeywords_.clear();
+        bodyLines_.clear();
         return true;
     }
 
@@ -116,8 +128,12 @@ private:
             return Fail(QStringLiteral("Keywords before the first topic."));
         for (const QString& keyword : list.split(u';')) {
             const QString trimmed = keyword.simplified();
-            if (!trimmed.isEmpty() && !topic->keywords.contains(trimmed))
+            if (!trimmed.isEmpty() && !topicKeywords_.contains(trimmed)) {
+                if (++keywordCount_ > kHelpMaxKeywords)
+                    return Fail(QStringLiteral("The help file holds more than %1 keywords.").arg(kHelpMaxKeywords));
+                topicKeywords_.insert(trimmed);
                 topic->keywords.append(trimmed);
+            }
         }
         return true;
     }
@@ -148,9 +164,60 @@ private:
         static const QByteArray png("\x89PNG\r\n\x1a\n", 8);
         if (!decoded.decoded.startsWith(png))
             return Fail(QStringLiteral("The picture \"%1\" is not a PNG file.").arg(pictureName_), pictureLine_);
+        if (!CountPictureMemory(decoded.decoded))
+            return false;
         result_.file.pictures.insert(pictureName_, decoded.decoded);
         pictureName_.clear();
         pictureBase64_.clear();
+        return true;
+    }
+
+    // What the picture will take once decoded, from its header alone.
+    bool CountPictureMemory(const QByteArray& bytes)
+    {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, "PNG");
+        const QSize size = reader.size();
+        if (!size.isValid() || size.isEmpty())
+            return Fail(QStringLiteral("The picture \"%1\" is not a PNG file.").arg(pictureName_), pictureLine_);
+        const QImage::Format format = reader.imageFormat();
+        const int bits = format == QImage::Format_Invalid ? 64 : QImage::toPixelFormat(format).bitsPerPixel();
+        const qint64 bytesPerPixel = std::max(4, (bits + 7) / 8);
+        pictureBytes_ += qint64(size.width()) * size.height() * bytesPerPixel;
+        if (pictureBytes_ > kHelpPicturesMaxBytes)
+            return Fail(QStringLiteral("The pictures would take more than %1 MiB of memory when shown.")
+                            .arg(kHelpPicturesMaxBytes / (1024 * 1024)),
+                        pictureLine_);
+        return true;
+    }
+
+    // What the current topic's HTML costs to show stays within the limits.
+    bool CheckMarkupOfCurrentTopic()
+    {
+        const HelpTopic* topic = CurrentTopic();
+        if (!topic)
+            return true;
+        const std::optional<MarkupProblem> problem = CheckTopicMarkup(topic->body);
+        if (!problem)
+            return true;
+        // The line of the body that holds the tag.
+        const auto after
+            = std::upper_bound(bodyLines_.cbegin(), bodyLines_.cend(), problem->offset,
+                               [](qsizetype offset, const BodyLine& line) { return offset < line.offset; });
+        const int line = after == bodyLines_.cbegin() ? topicLine_ : std::prev(after)->lineNumber;
+        switch (problem->kind) {
+        case MarkupProblem::Kind::TooManyElements:
+            return Fail(QStringLiteral("The topic \"%1\" holds more than %2 elements.")
+                            .arg(topic->id)
+                            .arg(kHelpMaxElementsPerTopic),
+                        line);
+        case MarkupProblem::Kind::NestedTooDeep:
+            return Fail(QStringLiteral("Elements nest more than %1 deep.").arg(kHelpMaxNesting), line);
+        case MarkupProblem::Kind::TablesNestedTooDeep:
+            return Fail(QStringLiteral("Tables nest more than %1 deep.").arg(kHelpMaxTableNesting), line);
+        }
         return true;
     }
 
@@ -178,6 +245,7 @@ private:
                 return Fail(QStringLiteral("Text before the first topic."));
             return true;
         }
+        bodyLines_.append({topic->body.size(), lineNumber_});
         topic->body += line;
         topic->body += u'\n';
         return true;
@@ -197,7 +265,7 @@ private:
             Fail(QStringLiteral("The picture \"%1\" has no @end.").arg(pictureName_), pictureLine_);
             return;
         }
-        if (!CheckTopicHasTitle())
+        if (!CheckTopicHasTitle() || !CheckMarkupOfCurrentTopic())
             return;
         if (result_.file.title.isEmpty())
             Fail(QStringLiteral("The help file has no title."), 1);
@@ -209,8 +277,17 @@ private:
             topic.body = topic.body.trimmed();
     }
 
+    struct BodyLine {
+        qsizetype offset;  // in the topic's body
+        int lineNumber;
+    };
+
     HelpParseResult result_;
     QSet<QString> ids_;
+    QSet<QString> topicKeywords_;
+    int keywordCount_ = 0;
+    QList<BodyLine> bodyLines_;  // of the current topic
+    qint64 pictureBytes_ = 0;
     int lineNumber_ = 0;
     int topicLine_ = 0;
     QString pictureName_;  // the picture being read; empty outside one

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include "help_viewer/help_limits.h"
+
 namespace tavrimo {
 namespace {
 
@@ -46,14 +48,30 @@ HelpLoadResult LoadHelpFile(const QString& name, const QStringList& searchDirect
         return Problem(QStringLiteral("Cannot find the help file %1.%2").arg(name, where));
     }
 
+    const auto cannotRead = [&path](const QString& why) {
+        return Problem(QStringLiteral("Cannot read the help file %1:\n%2").arg(QDir::toNativeSeparators(path), why));
+    };
+    const QString tooLarge
+        = QStringLiteral("It is larger than %1 MiB, more than any help file.").arg(kHelpFileMaxBytes / (1024 * 1024));
+    // Opening a pipe would wait for a writer, and a device may never end:
+    // only a plain file of a bounded size is read.
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return cannotRead(QStringLiteral("It is not a file."));
+    if (info.size() > kHelpFileMaxBytes)
+        return cannotRead(tooLarge);
+
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Problem(QStringLiteral("Cannot read the help file %1:\n%2")
-                           .arg(QDir::toNativeSeparators(path), file.errorString()));
-    const QByteArray bytes = file.readAll();
+        return cannotRead(file.errorString());
+    if (file.isSequential())
+        return cannotRead(QStringLiteral("It is not a file."));
+    // It may have grown since it was looked at.
+    const QByteArray bytes = file.read(kHelpFileMaxBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        return Problem(QStringLiteral("Cannot read the help file %1:\n%2")
-                           .arg(QDir::toNativeSeparators(path), file.errorString()));
+        return cannotRead(file.errorString());
+    if (bytes.size() > kHelpFileMaxBytes)
+        return cannotRead(tooLarge);
 
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8(bytes);

@@ -16,7 +16,7 @@ QList<HelpKeyword> BuildKeywordIndex(const HelpFile& file)
             if (found == positionByFoldedText.constEnd()) {
                 positionByFoldedText.insert(folded, index.size());
                 index.append(HelpKeyword{keyword, {topic.id}});
-            } else if (!index[*found].topicIds.contains(topic.id)) {
+            } else if (index[*found].topicIds.last() != topic.id) {  // a topic's keywords come together
                 index[*found].topicIds.append(topic.id);
             }
         }

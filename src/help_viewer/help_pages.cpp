@@ -72,6 +72,12 @@ std::optional<QByteArray> HelpPages::PictureFor(const QUrl& url) const
     return *found;
 }
 
+QString HelpPages::PageOutside(const QUrl& url) const
+{
+    return Page(QStringLiteral("Page not found"),
+                QStringLiteral("<p>This help file has no page at \"%1\".</p>").arg(url.toString().toHtmlEscaped()));
+}
+
 QString HelpPages::ContentsPage() const
 {
     QString list = QStringLiteral("<ul>\n");

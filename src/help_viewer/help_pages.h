@@ -29,6 +29,8 @@ public:
     // Nothing for a URL that is not one of ours.
     std::optional<QString> PageFor(const QUrl& url) const;
     std::optional<QByteArray> PictureFor(const QUrl& url) const;
+    // Shown for a link that leads outside the help file.
+    QString PageOutside(const QUrl& url) const;
 
 private:
     QString ContentsPage() const;

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "help_protocol/viewer_arguments.h"
+#include "help_test_files.h"
 #include "help_viewer/help_file.h"
 #include "help_viewer/help_file_loader.h"
 #include "help_viewer/help_index.h"
@@ -18,6 +19,10 @@
 
 namespace tavrimo {
 namespace {
+
+using test::PictureBlock;
+using test::Png;
+using test::WriteFile;
 
 const QString kSmallFile = QStringLiteral("@tavrimo-help 1\n"
                                           "@# a comment\n"
@@ -34,35 +39,6 @@ const QString kSmallFile = QStringLiteral("@tavrimo-help 1\n"
                                           "@title Second & last\n"
                                           "<p>Two</p>\n"
                                           "@keywords gamma\n");
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-// A PNG file of `width` x 2 pixels.
-QByteArray Png(int width = 3)
-{
-    QImage image(width, 2, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-// A picture block as the help file holds it: Base64 in lines of 76.
-QString PictureBlock(const QString& name, const QByteArray& bytes)
-{
-    QString block = QStringLiteral("@picture ") + name + u'\n';
-    const QByteArray base64 = bytes.toBase64();
-    for (qsizetype at = 0; at < base64.size(); at += 76)
-        block += QString::fromLatin1(base64.mid(at, 76)) + u'\n';
-    return block + QStringLiteral("@end\n");
-}
 
 QStringList Texts(const QList<HelpKeyword>& keywords)
 {
