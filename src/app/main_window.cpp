@@ -166,6 +166,7 @@ void frmMain::createControls()
     connect(rtName, &RichTextBox::KeyDown, this, &frmMain::rtName_KeyDown);
     connect(rtDelay, &RichTextBox::KeyDown, this, &frmMain::rtDelay_KeyDown);
     connect(nameTimer, &QTimer::timeout, this, &frmMain::nameTimer_Timer);
+    preview_.playIn(*nameTimer, *rtShow);
     connect(rtName, &QTextEdit::textChanged, this, &frmMain::updateNameHint);
     connect(rtDelay, &QTextEdit::textChanged, this, &frmMain::updateNameHint);
     frameList_ = std::make_unique<FrameListView>(rtList, delayList);

@@ -32,6 +32,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/preview_player.h"
 #include "effects/effects.h"
 #include "model/frame_list.h"
 #include "model/preview.h"
@@ -129,11 +130,6 @@ public:
     void mnuFileImportName_Click();      // command_handlers.cpp
     void mnuViewGamePace_Click();        // preview_handlers.cpp
     void mnuViewGameColours_Click();
-    void mnuEffectsRainbowCycle_Click();  // effect_handlers.cpp
-    void mnuEffectsWave_Click();
-    void mnuEffectsTypewriter_Click();
-    void mnuEffectsBlink_Click();
-    void mnuEffectsMarquee_Click();
     bool WriteScript();       // false when the script was not written
     bool UpdateGameConfig();  // false when the configuration was not updated
 
@@ -206,6 +202,7 @@ private:
 
     void pasteFrames(const QString& text);  // name_editing.cpp
     void updateGamePace();                  // preview_handlers.cpp
+    void createEffectsMenu(QMenu* menu);    // effect_handlers.cpp: an item per effect
     void showEffect(Effect effect);         // effect_handlers.cpp
 
     void ApplyColour(const PaletteColour& colour);        // name_editing.cpp
@@ -268,11 +265,6 @@ private:
     QAction* mnuViewGamePace = nullptr;
     QAction* mnuViewGameColours = nullptr;
     QMenu* mnuEffects = nullptr;
-    QAction* mnuEffectsRainbowCycle = nullptr;
-    QAction* mnuEffectsWave = nullptr;
-    QAction* mnuEffectsTypewriter = nullptr;
-    QAction* mnuEffectsBlink = nullptr;
-    QAction* mnuEffectsMarquee = nullptr;
     QAction* mnuViewToolbar = nullptr;
     QAction* mnuViewStatusBar = nullptr;
     QAction* mnuHelpContents = nullptr;
@@ -282,15 +274,13 @@ private:
     // State
     FrameList frames_;
     std::unique_ptr<FrameListView> frameList_;  // rtList and delayList, in step with frames_
-    Preview preview_;
-    std::string shownNameRtf_;  // what rtShow holds
-    QString scriptSizeNote_;    // when the list's script would not fit the original game
+    PreviewPlayer preview_{frames_};            // plays frames_ in rtShow, stepped by nameTimer
+    QString scriptSizeNote_;                    // when the list's script would not fit the original game
     int editsTogether_ = 0;
     bool scriptHintDue_ = false;
     QString currentFile_;
     QUndoStack* undoStack_ = nullptr;
-    bool replaying_ = false;  // Open is replaying a script through Add
-    bool gameColours_ = false;
+    bool replaying_ = false;                           // Open is replaying a script through Add
     std::map<Effect, EffectSettings> effectSettings_;  // as last applied in this run
     QTimer* clock_ = nullptr;
     bool shownOnce_ = false;

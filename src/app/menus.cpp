@@ -81,11 +81,6 @@ void frmMain::createActions()
     mnuViewGameColours = NewAction(this, "mnuViewGameColours", QStringLiteral("Game &Colours"));
     for (QAction* toggle : {mnuViewGamePace, mnuViewGameColours})
         toggle->setCheckable(true);  // off: the preview as specified
-    mnuEffectsRainbowCycle = NewAction(this, "mnuEffectsRainbowCycle", QStringLiteral("&Rainbow Cycle..."));
-    mnuEffectsWave = NewAction(this, "mnuEffectsWave", QStringLiteral("&Wave..."));
-    mnuEffectsTypewriter = NewAction(this, "mnuEffectsTypewriter", QStringLiteral("&Typewriter..."));
-    mnuEffectsBlink = NewAction(this, "mnuEffectsBlink", QStringLiteral("&Blink..."));
-    mnuEffectsMarquee = NewAction(this, "mnuEffectsMarquee", QStringLiteral("&Marquee..."));
 
     auto route = [this](QAction* action, void (frmMain::*handler)()) {
         connect(action, &QAction::triggered, this,
@@ -111,11 +106,6 @@ void frmMain::createActions()
     route(mnuFileImportName, &frmMain::mnuFileImportName_Click);
     route(mnuViewGamePace, &frmMain::mnuViewGamePace_Click);
     route(mnuViewGameColours, &frmMain::mnuViewGameColours_Click);
-    route(mnuEffectsRainbowCycle, &frmMain::mnuEffectsRainbowCycle_Click);
-    route(mnuEffectsWave, &frmMain::mnuEffectsWave_Click);
-    route(mnuEffectsTypewriter, &frmMain::mnuEffectsTypewriter_Click);
-    route(mnuEffectsBlink, &frmMain::mnuEffectsBlink_Click);
-    route(mnuEffectsMarquee, &frmMain::mnuEffectsMarquee_Click);
 }
 
 void frmMain::createMenus()
@@ -155,9 +145,7 @@ void frmMain::createMenus()
 
     mnuEffects = bar->addMenu(QStringLiteral("Effe&cts"));
     mnuEffects->setObjectName(QStringLiteral("mnuEffects"));
-    for (QAction* effect :
-         {mnuEffectsRainbowCycle, mnuEffectsWave, mnuEffectsTypewriter, mnuEffectsBlink, mnuEffectsMarquee})
-        mnuEffects->addAction(effect);
+    createEffectsMenu(mnuEffects);
 
     mnuHelp = bar->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
