@@ -255,6 +255,7 @@ void frmEffects::createControls()
     layout->addWidget(gameHintsLabel_);
     layout->addLayout(offers);
     layout->addWidget(delayHintLabel_);
+    layout->addStretch(1);  // room the dialog keeps from a longer text goes here
 
     buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     addButton_ = buttons_->button(QDialogButtonBox::Ok);
