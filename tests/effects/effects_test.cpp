@@ -419,6 +419,23 @@ TEST(Effects, offerMoreLettersPerColourOrTheNamesBeginning)
     EXPECT_EQ(refused.letters, 2u);
 }
 
+// A name of many thousand letters: made, checked and fitted in one pass over
+// it for each frame and each length tried, not one for each letter.
+TEST(Effects, checkAndFitAVeryLongName)
+{
+    std::string coded = "^1";
+    for (int i = 0; i < 8000; ++i)
+        coded += i % 2 == 0 ? "ab" : "^2cd";
+    const ColouredText name = Name(coded);
+    const EffectSettings rainbow = DefaultEffectSettings(Effect::RainbowCycle);
+    const EffectResult made = MakeEffect(name, rainbow);
+    ASSERT_EQ(made.names.size(), 6u);
+    EXPECT_EQ(CheckEffectForGame(made.names).changedFrames, 6u);
+    const EffectFit fit = FitEffectForGame(name, rainbow, FrameList::kCapacity, 35);
+    EXPECT_EQ(fit.band, std::nullopt);
+    EXPECT_EQ(fit.letters, 11u);
+}
+
 TEST(Effects, offerThePaletteWithoutBlack) { EXPECT_EQ(EffectColours(), Colours("12345679")); }
 
 }  // namespace
