@@ -66,7 +66,7 @@ QString FirstChange(const ColouredText& frameName)
     for (GameNameHint hint : CheckGameName(coded).hints)
         if (hint != GameNameHint::GameColours)
             return ToQString(std::string(HintSentence(hint)));
-    return QStringLiteral("the game keeps another name.");
+    return QStringLiteral("The game keeps another name.");
 }
 
 QString Shown(std::string_view found)
