@@ -88,6 +88,8 @@ frmEffects::frmEffects(const ColouredText& name, int room, const EffectSettings&
     createControls();
     showSettings(settings);
     update();
+    adjustSize();
+    growToContents();
 }
 
 frmEffects::~frmEffects() = default;
@@ -190,6 +192,8 @@ void frmEffects::createControls()
     connect(effectCombo_, &QComboBox::currentIndexChanged, this, [this] {
         showRows(settings().effect);
         update();
+        adjustSize();  // another effect, other rows: the dialog fits them afresh
+        growToContents();
     });
 
     // Each letter once among the rows an effect shows, the buttons' included.
@@ -316,7 +320,6 @@ void frmEffects::showRows(Effect effect)
         form_->setRowVisible(field, (descriptor.parameters & parameter) != 0);
     repeatLabel_->setText(QString::fromLatin1(descriptor.repeatLabel));
     descriptionLabel_->setText(QString::fromLatin1(descriptor.description));
-    adjustSize();
 }
 
 EffectSettings frmEffects::settings() const
@@ -429,7 +432,8 @@ bool frmEffects::showDelayCheck(const std::string& delayText)
     return true;
 }
 
-// Grows, never shrinks, to show every line of the wrapped texts.
+// Grows, never shrinks, to show every line of the wrapped texts: the height
+// adjustSize() gives them may be that of a wider dialog.
 void frmEffects::growToContents()
 {
     layout()->activate();
