@@ -465,9 +465,14 @@ void EffectsWindowTest::dialog_showsEveryLineAndEachLetterOnce()
     QFETCH(int, scale);
     EffectSettings settings = DefaultEffectSettings(static_cast<Effect>(effect));
     settings.delayText = "1";  // a delay note too
-    QFont font = QApplication::font();
+    // The font goes back however the test ends.
+    const std::unique_ptr<const QFont, void (*)(const QFont*)> before(new QFont(QApplication::font()),
+                                                                      [](const QFont* font) {
+                                                                          QApplication::setFont(*font);
+                                                                          delete font;
+                                                                      });
+    QFont font = *before;
     font.setPointSizeF(font.pointSizeF() * scale);
-    const QFont before = QApplication::font();
     QApplication::setFont(font);
     {
         frmEffects dialog(ColouredTextFromCodedName(name.toStdString())->text, 100, settings, std::nullopt, false);
@@ -503,7 +508,6 @@ void EffectsWindowTest::dialog_showsEveryLineAndEachLetterOnce()
             QCOMPARE(QApplication::focusWidget(), dialog.findChild<QLineEdit*>("txtColours"));
         }
     }
-    QApplication::setFont(before);
 }
 
 QTEST_MAIN(EffectsWindowTest)
