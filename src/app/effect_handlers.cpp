@@ -1,5 +1,9 @@
-// The Effects menu: each item opens the Effects dialog on the name in the
-// name box, and its frames are appended as Add appends, as one change.
+// The Effects menu: an item for each effect of the table, which opens the
+// Effects dialog on the name in the name box; its frames are appended as Add
+// appends, as one change.
+
+#include <QAction>
+#include <QMenu>
 
 #include "app/effects_dialog.h"
 #include "app/main_window.h"
@@ -8,11 +12,15 @@
 
 namespace tavrimo {
 
-void frmMain::mnuEffectsRainbowCycle_Click() { showEffect(Effect::RainbowCycle); }
-void frmMain::mnuEffectsWave_Click() { showEffect(Effect::Wave); }
-void frmMain::mnuEffectsTypewriter_Click() { showEffect(Effect::Typewriter); }
-void frmMain::mnuEffectsBlink_Click() { showEffect(Effect::Blink); }
-void frmMain::mnuEffectsMarquee_Click() { showEffect(Effect::Marquee); }
+void frmMain::createEffectsMenu(QMenu* menu)
+{
+    for (const EffectDescriptor& effect : Effects()) {
+        QAction* item = menu->addAction(QString::fromLatin1(effect.caption));
+        item->setObjectName(QLatin1String(effect.menuName));
+        connect(item, &QAction::triggered, this,
+                [this, which = effect.effect] { runFromMenu([this, which] { showEffect(which); }); });
+    }
+}
 
 void frmMain::showEffect(Effect effect)
 {
@@ -22,13 +30,13 @@ void frmMain::showEffect(Effect effect)
     settings.delayText = ToWindows1252(rtDelay->Text());
     if (const auto last = effectSettings_.find(effect); last != effectSettings_.end())
         settings = last->second;
-    frmEffects dialog(rtName->colouredText(), FrameList::kCapacity - frameCount(), settings, preview_.gamePace(),
-                      gameColours_, this);
+    frmEffects dialog(rtName->colouredText(), FrameList::kCapacity - frameCount(), settings, preview_->gamePace(),
+                      preview_->gameColours(), this);
     if (dialog.exec() != QDialog::Accepted || dialog.frames().empty())
         return;
     const EffectSettings applied = dialog.settings();
     effectSettings_[applied.effect] = applied;
-    appendFrames(frmEffects::EffectTitle(applied.effect), dialog.frames());
+    appendFrames(QString::fromLatin1(DescribeEffect(applied.effect).title), dialog.frames());
     rtName->setFocus();
 }
 

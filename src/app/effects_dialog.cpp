@@ -15,50 +15,19 @@
 
 #include "app/frame_box.h"
 #include "app/game_hints.h"
-#include "app/preview_display.h"
 #include "app/rich_text_box.h"
 #include "base/qt_text.h"
+#include "colour/coded_name.h"
 #include "colour/game_name_check.h"
+#include "colour/name_document.h"
 #include "colour/palette.h"
+#include "script/save_refusal.h"
 
 namespace tavrimo {
 namespace {
 
 constexpr int kMostLetters = static_cast<int>(kLongestGameName);
 constexpr int kMostRepeats = FrameList::kCapacity;
-
-struct EffectText {
-    Effect effect;
-    const char* title;
-    const char* repeatLabel;
-    const char* description;
-};
-
-const EffectText kEffects[] = {
-    {Effect::RainbowCycle, "Rainbow Cycle", "C&ycles:",
-     "The colours run through the letters, one letter a frame, and come back to where they began. Every "
-     "letter carries a colour code, and the game keeps 35 characters codes included: give a long name more "
-     "letters per colour. The game draws light blue, pink and dark red as cyan, magenta and red."},
-    {Effect::Wave, "Wave",
-     "Swee&ps:", "A highlight sweeps across the name, a letter a frame, and leaves it in its base colours."},
-    {Effect::Typewriter, "Typewriter", "T&imes:",
-     "The name appears letter by letter, and the whole name stays in the game. A blank comes with the "
-     "letter after it: the game shows none at the end of a name."},
-    {Effect::Blink, "Blink",
-     "Bl&inks:", "The name turns one colour and back to its own, as often as you say; it ends in its own colours."},
-    {Effect::Marquee, "Marquee", "Pa&sses:",
-     "The name scrolls through a window of a few letters and comes to rest at its start. The game closes "
-     "up blanks, so each blank after the first of a run gets a colour code that keeps it; the codes count "
-     "towards the game's 35 characters."},
-};
-
-const EffectText& TextOf(Effect effect)
-{
-    for (const EffectText& text : kEffects)
-        if (text.effect == effect)
-            return text;
-    return kEffects[0];
-}
 
 // The colours' names as the help and the buttons' tooltips give them.
 QString ColourName(ColourValue colour)
@@ -77,7 +46,7 @@ QPixmap Swatch(ColourValue colour, int width, int height)
     return swatch;
 }
 
-QString Frames(std::size_t count)
+QString Frames(std::uint64_t count)
 {
     return count == 1 ? QStringLiteral("1 frame") : QStringLiteral("%1 frames").arg(count);
 }
@@ -90,20 +59,37 @@ QSpinBox* NewCount(QWidget* parent, const char* name, int least, int most)
     return box;
 }
 
-}  // namespace
+// The sentence for the first thing the game changes in a frame's name.
+QString FirstChange(const ColouredText& frameName)
+{
+    const std::string coded = CodedNameFromRtf(EffectFrame(frameName, {}).nameRtf).codedName;
+    for (GameNameHint hint : CheckGameName(coded).hints)
+        if (hint != GameNameHint::GameColours)
+            return ToQString(std::string(HintSentence(hint)));
+    return QStringLiteral("The game keeps another name.");
+}
 
-QString frmEffects::EffectTitle(Effect effect) { return QString::fromLatin1(TextOf(effect).title); }
+QString Shown(std::string_view found)
+{
+    return found == "\n" || found == "\r" ? QStringLiteral("a line break")
+                                          : QStringLiteral("\"%1\"").arg(ToQString(std::string(found)));
+}
+
+}  // namespace
 
 frmEffects::frmEffects(const ColouredText& name, int room, const EffectSettings& settings, std::optional<int> gamePace,
                        bool gameColours, QWidget* parent)
-    : QDialog(parent), name_(name), room_(room), gameColours_(gameColours)
+    : QDialog(parent), name_(name), room_(room)
 {
     setObjectName(QStringLiteral("frmEffects"));
     setWindowTitle(QStringLiteral("Effects"));
-    preview_.setGamePace(gamePace);
+    player_.setGamePace(gamePace);
+    player_.setGameColours(gameColours);
     createControls();
     showSettings(settings);
     update();
+    adjustSize();
+    growToContents();
 }
 
 frmEffects::~frmEffects() = default;
@@ -120,18 +106,30 @@ QComboBox* frmEffects::newColourBox(const char* name, bool withNamesColours)
     return box;
 }
 
+// A row whose label's letter takes the focus to `buddy`; shown for the
+// effects that read `parameter` (0: for all).
+QLabel* frmEffects::newRow(const QString& caption, QWidget* field, QWidget* buddy, unsigned parameter)
+{
+    auto* label = new QLabel(caption, this);
+    label->setBuddy(buddy);
+    form_->addRow(label, field);
+    if (parameter != 0)
+        parameterRows_.emplace_back(parameter, field);
+    return label;
+}
+
 void frmEffects::createControls()
 {
     auto* layout = new QVBoxLayout(this);
 
-    cboEffect = new QComboBox(this);
-    cboEffect->setObjectName(QStringLiteral("cboEffect"));
-    for (const EffectText& text : kEffects)
-        cboEffect->addItem(QString::fromLatin1(text.title), static_cast<int>(text.effect));
-    lblDescription = new QLabel(this);
-    lblDescription->setObjectName(QStringLiteral("lblDescription"));
-    lblDescription->setWordWrap(true);
-    lblDescription->setMinimumWidth(360);
+    effectCombo_ = new QComboBox(this);
+    effectCombo_->setObjectName(QStringLiteral("cboEffect"));
+    for (const EffectDescriptor& effect : Effects())
+        effectCombo_->addItem(QString::fromLatin1(effect.title), static_cast<int>(effect.effect));
+    descriptionLabel_ = new QLabel(this);
+    descriptionLabel_->setObjectName(QStringLiteral("lblDescription"));
+    descriptionLabel_->setWordWrap(true);
+    descriptionLabel_->setMinimumWidth(fontMetrics().averageCharWidth() * 60);
 
     // The rainbow's colours: digits as in the game's codes, typed or added by
     // clicking the colours in turn.
@@ -139,17 +137,17 @@ void frmEffects::createControls()
     auto* colourLayout = new QVBoxLayout(colourRow_);
     colourLayout->setContentsMargins(0, 0, 0, 0);
     auto* digits = new QHBoxLayout;
-    txtColours = new QLineEdit(colourRow_);
-    txtColours->setObjectName(QStringLiteral("txtColours"));
-    txtColours->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[1-79]*")), txtColours));
-    txtColours->setMaxLength(kMostLetters);
-    txtColours->setToolTip(QStringLiteral("The colours in cycle order, as the digits of their codes (^1 to ^9; "
-                                          "black, ^8, the game removes)"));
-    lblColourSwatches = new QLabel(colourRow_);
-    lblColourSwatches->setObjectName(QStringLiteral("lblColourSwatches"));
-    digits->addWidget(txtColours);
-    digits->addWidget(lblColourSwatches, 1);
+    coloursEdit_ = new QLineEdit(colourRow_);
+    coloursEdit_->setObjectName(QStringLiteral("txtColours"));
+    coloursEdit_->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[1-79]*")), coloursEdit_));
+    coloursEdit_->setMaxLength(kMostLetters);
+    coloursEdit_->setToolTip(QStringLiteral("The colours in cycle order, as the digits of their codes (^1 to ^9; "
+                                            "black, ^8, the game removes)"));
+    colourSwatches_ = new QLabel(colourRow_);
+    colourSwatches_->setObjectName(QStringLiteral("lblColourSwatches"));
+    digits->addWidget(coloursEdit_);
+    digits->addWidget(colourSwatches_, 1);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(2);
     for (ColourValue colour : EffectColours()) {
@@ -159,88 +157,116 @@ void frmEffects::createControls()
         button->setIcon(QIcon(Swatch(colour, 16, 12)));
         button->setToolTip(ColourName(colour));
         button->setFocusPolicy(Qt::NoFocus);
-        button->setFixedWidth(28);
         connect(button, &QPushButton::clicked, this,
-                [this, digit] { txtColours->insert(QString(QLatin1Char(digit))); });
+                [this, digit] { coloursEdit_->insert(QString(QLatin1Char(digit))); });
         buttons->addWidget(button);
     }
     auto* clear = new QPushButton(QStringLiteral("Clear"), colourRow_);
     clear->setObjectName(QStringLiteral("cmdClearColours"));
     clear->setFocusPolicy(Qt::NoFocus);
-    connect(clear, &QPushButton::clicked, txtColours, &QLineEdit::clear);
+    connect(clear, &QPushButton::clicked, coloursEdit_, &QLineEdit::clear);
     buttons->addWidget(clear);
     buttons->addStretch();
     colourLayout->addLayout(digits);
     colourLayout->addLayout(buttons);
-    connect(txtColours, &QLineEdit::textChanged, this, &frmEffects::update);
+    connect(coloursEdit_, &QLineEdit::textChanged, this, &frmEffects::update);
 
-    spnBand = NewCount(this, "spnBand", 1, kMostLetters);
-    cboBase = newColourBox("cboBase", true);
-    cboHighlight = newColourBox("cboHighlight", false);
-    spnWidth = NewCount(this, "spnWidth", 1, kMostLetters);
-    cboBlinkColour = newColourBox("cboBlinkColour", false);
-    spnWindow = NewCount(this, "spnWindow", 1, kMostLetters);
-    spnGap = NewCount(this, "spnGap", 0, kMostLetters);
-    cboDirection = new QComboBox(this);
-    cboDirection->setObjectName(QStringLiteral("cboDirection"));
-    cboDirection->addItem(QStringLiteral("Left to right"), static_cast<int>(EffectDirection::LeftToRight));
-    cboDirection->addItem(QStringLiteral("Right to left"), static_cast<int>(EffectDirection::RightToLeft));
-    spnRepeat = NewCount(this, "spnRepeat", 1, kMostRepeats);
-    txtDelay = new QLineEdit(this);
-    txtDelay->setObjectName(QStringLiteral("txtDelay"));
-    for (QSpinBox* count : {spnBand, spnWidth, spnWindow, spnGap, spnRepeat})
+    bandSpin_ = NewCount(this, "spnBand", 1, kMostLetters);
+    baseCombo_ = newColourBox("cboBase", true);
+    highlightCombo_ = newColourBox("cboHighlight", false);
+    widthSpin_ = NewCount(this, "spnWidth", 1, kMostLetters);
+    blinkColourCombo_ = newColourBox("cboBlinkColour", false);
+    windowSpin_ = NewCount(this, "spnWindow", 1, kMostLetters);
+    gapSpin_ = NewCount(this, "spnGap", 0, kMostLetters);
+    directionCombo_ = new QComboBox(this);
+    directionCombo_->setObjectName(QStringLiteral("cboDirection"));
+    directionCombo_->addItem(QStringLiteral("Left to right"), static_cast<int>(EffectDirection::LeftToRight));
+    directionCombo_->addItem(QStringLiteral("Right to left"), static_cast<int>(EffectDirection::RightToLeft));
+    repeatSpin_ = NewCount(this, "spnRepeat", 1, kMostRepeats);
+    delayEdit_ = new QLineEdit(this);
+    delayEdit_->setObjectName(QStringLiteral("txtDelay"));
+    for (QSpinBox* count : {bandSpin_, widthSpin_, windowSpin_, gapSpin_, repeatSpin_})
         connect(count, &QSpinBox::valueChanged, this, &frmEffects::update);
-    connect(cboDirection, &QComboBox::currentIndexChanged, this, &frmEffects::update);
-    connect(txtDelay, &QLineEdit::textChanged, this, &frmEffects::update);
-    connect(cboEffect, &QComboBox::currentIndexChanged, this, [this] {
+    connect(directionCombo_, &QComboBox::currentIndexChanged, this, &frmEffects::update);
+    connect(delayEdit_, &QLineEdit::textChanged, this, &frmEffects::update);
+    connect(effectCombo_, &QComboBox::currentIndexChanged, this, [this] {
         showRows(settings().effect);
         update();
+        adjustSize();  // another effect, other rows: the dialog fits them afresh
+        growToContents();
     });
 
+    // Each letter once among the rows an effect shows, the buttons' included.
     form_ = new QFormLayout;
-    form_->addRow(QStringLiteral("&Effect:"), cboEffect);
-    form_->addRow(lblDescription);
-    form_->addRow(QStringLiteral("C&olours:"), colourRow_);
-    form_->addRow(QStringLiteral("&Letters per colour:"), spnBand);
-    form_->addRow(QStringLiteral("&Base:"), cboBase);
-    form_->addRow(QStringLiteral("&Highlight:"), cboHighlight);
-    form_->addRow(QStringLiteral("&Width:"), spnWidth);
-    form_->addRow(QStringLiteral("C&olour:"), cboBlinkColour);
-    form_->addRow(QStringLiteral("&Window:"), spnWindow);
-    form_->addRow(QStringLiteral("&Gap:"), spnGap);
-    form_->addRow(QStringLiteral("&Direction:"), cboDirection);
-    form_->addRow(QStringLiteral("Cycles:"), spnRepeat);
-    form_->addRow(QStringLiteral("De&lay:"), txtDelay);
+    form_->setRowWrapPolicy(QFormLayout::DontWrapRows);
+    newRow(QStringLiteral("&Effect:"), effectCombo_, effectCombo_, 0);
+    form_->addRow(descriptionLabel_);
+    newRow(QStringLiteral("C&olours:"), colourRow_, coloursEdit_, kColoursParameter);
+    newRow(QStringLiteral("Letters &per colour:"), bandSpin_, bandSpin_, kBandParameter);
+    newRow(QStringLiteral("&Base:"), baseCombo_, baseCombo_, kBaseParameter);
+    newRow(QStringLiteral("&Highlight:"), highlightCombo_, highlightCombo_, kHighlightParameter);
+    newRow(QStringLiteral("&Width:"), widthSpin_, widthSpin_, kWidthParameter);
+    newRow(QStringLiteral("C&olour:"), blinkColourCombo_, blinkColourCombo_, kBlinkColourParameter);
+    newRow(QStringLiteral("&Window:"), windowSpin_, windowSpin_, kWindowParameter);
+    newRow(QStringLiteral("&Gap:"), gapSpin_, gapSpin_, kGapParameter);
+    newRow(QStringLiteral("&Direction:"), directionCombo_, directionCombo_, kDirectionParameter);
+    repeatLabel_ = newRow(QString(), repeatSpin_, repeatSpin_, 0);
+    newRow(QStringLiteral("De&lay:"), delayEdit_, delayEdit_, 0);
     layout->addLayout(form_);
 
     auto* previewGroup = new FrameBox(QStringLiteral("Preview"), this);
     auto* previewLayout = new QVBoxLayout(previewGroup);
-    rtPreview = new RichTextBox(previewGroup);
-    rtPreview->setObjectName(QStringLiteral("rtPreview"));
-    rtPreview->setReadOnly(true);
-    rtPreview->setFocusPolicy(Qt::NoFocus);
-    rtPreview->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    rtPreview->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    rtPreview->setFixedHeight(fontMetrics().height() + 12);
-    SetPreviewGround(*rtPreview, gameColours_);
-    previewLayout->addWidget(rtPreview);
+    previewBox_ = new RichTextBox(previewGroup);
+    previewBox_->setObjectName(QStringLiteral("rtPreview"));
+    previewBox_->setReadOnly(true);
+    previewBox_->setFocusPolicy(Qt::NoFocus);
+    previewBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    previewBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    previewBox_->setFixedHeight(fontMetrics().height() + 12);
+    previewLayout->addWidget(previewBox_);
     layout->addWidget(previewGroup);
 
-    lblFrames = new QLabel(this);
-    lblFrames->setObjectName(QStringLiteral("lblFrames"));
-    lblFrames->setWordWrap(true);
-    lblGameHints = new QLabel(this);
-    lblGameHints->setObjectName(QStringLiteral("lblGameHints"));
-    lblGameHints->setWordWrap(true);
-    layout->addWidget(lblFrames);
-    layout->addWidget(lblGameHints);
+    framesLabel_ = new QLabel(this);
+    framesLabel_->setObjectName(QStringLiteral("lblFrames"));
+    framesLabel_->setWordWrap(true);
+    gameHintsLabel_ = new QLabel(this);
+    gameHintsLabel_->setObjectName(QStringLiteral("lblGameHints"));
+    gameHintsLabel_->setWordWrap(true);
+    // What fits the game, offered when the frames do not.
+    fitSettingButton_ = new QPushButton(this);
+    fitSettingButton_->setObjectName(QStringLiteral("cmdFitSetting"));
+    connect(fitSettingButton_, &QPushButton::clicked, this, [this] {
+        if (fitBand_)
+            bandSpin_->setValue(*fitBand_);
+        else if (fitWindow_)
+            windowSpin_->setValue(*fitWindow_);
+    });
+    fitNameButton_ = new QPushButton(this);
+    fitNameButton_->setObjectName(QStringLiteral("cmdFitName"));
+    connect(fitNameButton_, &QPushButton::clicked, this, [this] {
+        if (fitLetters_)
+            name_ = FirstLetters(name_, *fitLetters_);
+        update();
+    });
+    auto* offers = new QHBoxLayout;
+    offers->addWidget(fitSettingButton_);
+    offers->addWidget(fitNameButton_);
+    offers->addStretch();
+    delayHintLabel_ = new QLabel(this);
+    delayHintLabel_->setObjectName(QStringLiteral("lblDelayHint"));
+    delayHintLabel_->setWordWrap(true);
+    layout->addWidget(framesLabel_);
+    layout->addWidget(gameHintsLabel_);
+    layout->addLayout(offers);
+    layout->addWidget(delayHintLabel_);
+    layout->addStretch(1);  // room the dialog keeps from a longer text goes here
 
     buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    cmdOK = buttons_->button(QDialogButtonBox::Ok);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setText(QStringLiteral("&Add Frames"));
-    cmdCancel = buttons_->button(QDialogButtonBox::Cancel);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    addButton_ = buttons_->button(QDialogButtonBox::Ok);
+    addButton_->setObjectName(QStringLiteral("cmdOK"));
+    addButton_->setText(QStringLiteral("&Add Frames"));
+    cancelButton_ = buttons_->button(QDialogButtonBox::Cancel);
+    cancelButton_->setObjectName(QStringLiteral("cmdCancel"));
     connect(buttons_, &QDialogButtonBox::accepted, this, [this] {
         if (canAdd())
             accept();
@@ -248,21 +274,22 @@ void frmEffects::createControls()
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons_);
 
-    previewTimer = new QTimer(this);
-    previewTimer->setObjectName(QStringLiteral("previewTimer"));
-    previewTimer->setSingleShot(true);
-    connect(previewTimer, &QTimer::timeout, this, &frmEffects::previewTimer_Timer);
+    previewTimer_ = new QTimer(this);
+    previewTimer_->setObjectName(QStringLiteral("previewTimer"));
+    previewTimer_->setSingleShot(true);
+    connect(previewTimer_, &QTimer::timeout, this, &frmEffects::previewTimer_Timer);
+    player_.playIn(*previewTimer_, *previewBox_);
 }
 
 // Filled quietly: the constructor's one update() then makes the frames once.
 void frmEffects::showSettings(const EffectSettings& s)
 {
     const QSignalBlocker blocks[]
-        = {QSignalBlocker(cboEffect),      QSignalBlocker(txtColours),   QSignalBlocker(spnBand),
-           QSignalBlocker(cboBase),        QSignalBlocker(cboHighlight), QSignalBlocker(spnWidth),
-           QSignalBlocker(cboBlinkColour), QSignalBlocker(spnWindow),    QSignalBlocker(spnGap),
-           QSignalBlocker(cboDirection),   QSignalBlocker(spnRepeat),    QSignalBlocker(txtDelay)};
-    cboEffect->setCurrentIndex(cboEffect->findData(static_cast<int>(s.effect)));
+        = {QSignalBlocker(effectCombo_), QSignalBlocker(coloursEdit_),      QSignalBlocker(bandSpin_),
+           QSignalBlocker(baseCombo_),   QSignalBlocker(highlightCombo_),   QSignalBlocker(widthSpin_),
+           QSignalBlocker(windowSpin_),  QSignalBlocker(blinkColourCombo_), QSignalBlocker(gapSpin_),
+           QSignalBlocker(repeatSpin_),  QSignalBlocker(directionCombo_),   QSignalBlocker(delayEdit_)};
+    effectCombo_->setCurrentIndex(effectCombo_->findData(static_cast<int>(s.effect)));
     QString digits;
     for (ColourValue colour : s.colours)
         if (const PaletteColour* known = PaletteColourByValue(colour); known && colour != kBlack)
@@ -271,67 +298,53 @@ void frmEffects::showSettings(const EffectSettings& s)
         const int index = box->findData(value);
         box->setCurrentIndex(index >= 0 ? index : 0);
     };
-    txtColours->setText(digits);
-    spnBand->setValue(s.band);
-    choose(cboBase, s.keepColours ? QVariant() : QVariant::fromValue(s.base));
-    choose(cboHighlight, QVariant::fromValue(s.highlight));
-    spnWidth->setValue(s.width);
-    choose(cboBlinkColour, QVariant::fromValue(s.blinkColour));
-    spnWindow->setValue(s.window);
-    spnGap->setValue(s.gap);
-    cboDirection->setCurrentIndex(cboDirection->findData(static_cast<int>(s.direction)));
-    spnRepeat->setValue(s.repeat);
-    txtDelay->setText(ToQString(s.delayText));
+    coloursEdit_->setText(digits);
+    bandSpin_->setValue(s.band);
+    choose(baseCombo_, s.keepColours ? QVariant() : QVariant::fromValue(s.base));
+    choose(highlightCombo_, QVariant::fromValue(s.highlight));
+    widthSpin_->setValue(s.width);
+    choose(blinkColourCombo_, QVariant::fromValue(s.blinkColour));
+    windowSpin_->setValue(s.window);
+    gapSpin_->setValue(s.gap);
+    directionCombo_->setCurrentIndex(directionCombo_->findData(static_cast<int>(s.direction)));
+    repeatSpin_->setValue(s.repeat);
+    delayEdit_->setText(ToQString(s.delayText));
     showRows(s.effect);
 }
 
-// Only the rows the effect uses are shown.
+// Only the rows the effect reads are shown.
 void frmEffects::showRows(Effect effect)
 {
-    const bool rainbow = effect == Effect::RainbowCycle;
-    const bool wave = effect == Effect::Wave;
-    const bool marquee = effect == Effect::Marquee;
-    form_->setRowVisible(colourRow_, rainbow);
-    form_->setRowVisible(spnBand, rainbow);
-    form_->setRowVisible(cboBase, wave);
-    form_->setRowVisible(cboHighlight, wave);
-    form_->setRowVisible(spnWidth, wave);
-    form_->setRowVisible(cboBlinkColour, effect == Effect::Blink);
-    form_->setRowVisible(spnWindow, marquee);
-    form_->setRowVisible(spnGap, marquee);
-    form_->setRowVisible(cboDirection, rainbow || wave || marquee);
-    const EffectText& text = TextOf(effect);
-    if (auto* label = qobject_cast<QLabel*>(form_->labelForField(spnRepeat))) {
-        label->setText(QString::fromLatin1(text.repeatLabel));
-        label->setBuddy(spnRepeat);
-    }
-    lblDescription->setText(QString::fromLatin1(text.description));
-    adjustSize();
+    const EffectDescriptor& descriptor = DescribeEffect(effect);
+    for (const auto& [parameter, field] : parameterRows_)
+        form_->setRowVisible(field, (descriptor.parameters & parameter) != 0);
+    repeatLabel_->setText(QString::fromLatin1(descriptor.repeatLabel));
+    descriptionLabel_->setText(QString::fromLatin1(descriptor.description));
 }
 
 EffectSettings frmEffects::settings() const
 {
     EffectSettings s;
-    s.effect = static_cast<Effect>(cboEffect->currentData().toInt());
-    for (QChar digit : txtColours->text())
+    s.effect = static_cast<Effect>(effectCombo_->currentData().toInt());
+    for (QChar digit : coloursEdit_->text())
         if (const PaletteColour* colour = PaletteColourByDigit(static_cast<char>(digit.unicode())))
             s.colours.push_back(colour->value);
-    s.band = spnBand->value();
-    s.keepColours = !cboBase->currentData().isValid();
+    s.band = bandSpin_->value();
+    s.keepColours = !baseCombo_->currentData().isValid();
     if (!s.keepColours)
-        s.base = cboBase->currentData().value<ColourValue>();
-    s.highlight = cboHighlight->currentData().value<ColourValue>();
-    s.width = spnWidth->value();
-    s.blinkColour = cboBlinkColour->currentData().value<ColourValue>();
-    s.window = spnWindow->value();
-    s.gap = spnGap->value();
-    s.direction = static_cast<EffectDirection>(cboDirection->currentData().toInt());
-    s.repeat = spnRepeat->value();
-    s.delayText = ToWindows1252(txtDelay->text());
+        s.base = baseCombo_->currentData().value<ColourValue>();
+    s.highlight = highlightCombo_->currentData().value<ColourValue>();
+    s.width = widthSpin_->value();
+    s.blinkColour = blinkColourCombo_->currentData().value<ColourValue>();
+    s.window = windowSpin_->value();
+    s.gap = gapSpin_->value();
+    s.direction = static_cast<EffectDirection>(directionCombo_->currentData().toInt());
+    s.repeat = repeatSpin_->value();
+    s.delayText = ToWindows1252(delayEdit_->text());
     return s;
 }
 
-bool frmEffects::canAdd() const { return frames_.frameCount() > 0 && frames_.frameCount() <= room_; }
+bool frmEffects::canAdd() const { return !delayRefused_ && frames_.frameCount() > 0 && frames_.frameCount() <= room_; }
 
 void frmEffects::update()
 {
@@ -343,52 +356,92 @@ void frmEffects::update()
         for (std::size_t i = 0; i < s.colours.size(); ++i)
             painter.drawPixmap(static_cast<int>(i) * 14, 0, Swatch(s.colours[i], 12, 12));
     }
-    lblColourSwatches->setPixmap(swatches);
+    colourSwatches_->setPixmap(swatches);
 
-    const std::size_t frameCount = EffectFrameCount(name_, s);
+    // Made up to the list's whole capacity, so the preview plays what would
+    // not fit the room left.
+    const EffectResult made = MakeEffect(name_, s, FrameList::kCapacity);
     frames_.clear();
-    for (AnimationFrame& frame : EffectFrames(name_, s, FrameList::kCapacity))
-        frames_.add(std::move(frame));
-    const auto room = static_cast<std::size_t>(std::max(0, room_));
-    if (frameCount == 0)
-        lblFrames->setText(s.effect == Effect::RainbowCycle && s.colours.empty()
-                               ? tr("Choose at least one colour.")
-                               : tr("Type a name in the name box first: the effects work on its letters."));
-    else if (frameCount > room)
-        lblFrames->setText(
-            tr("This makes %1: too many, the list has room for %2 more.").arg(Frames(frameCount)).arg(room));
+    for (const ColouredText& frameName : made.names)
+        frames_.add(EffectFrame(frameName, s.delayText));
+    const auto room = static_cast<std::uint64_t>(std::max(0, room_));
+    if (made.refusal == EffectRefusal::NoColours)
+        framesLabel_->setText(tr("Choose at least one colour."));
+    else if (made.refusal == EffectRefusal::NoLetters || made.frameCount == 0)
+        framesLabel_->setText(tr("Type a name in the name box first: the effects work on its letters."));
+    else if (made.frameCount > room)
+        framesLabel_->setText(
+            tr("This makes %1: too many, the list has room for %2 more.").arg(Frames(made.frameCount)).arg(room));
     else
-        lblFrames->setText(tr("This makes %1.").arg(Frames(frameCount)));
+        framesLabel_->setText(tr("This makes %1.").arg(Frames(made.frameCount)));
 
-    int changed = 0;
-    QString first;
-    for (const AnimationFrame& frame : frames_.frames()) {
-        const QString note = FrameChangeNote(frame);
-        if (note.isEmpty())
-            continue;
-        if (changed++ == 0)
-            first = note.section(QLatin1Char('\n'), 0, 0);
-    }
-    lblGameHints->setText(changed == 0 ? QString() : tr("The game changes %1 of these frames: ").arg(changed) + first);
-    cmdOK->setEnabled(canAdd());
-
-    preview_.restart();
-    shownNameRtf_.clear();
-    rtPreview->clear();
-    previewTimer->start(0);
+    showGameCheck(s, made);
+    delayRefused_ = !showDelayCheck(s.delayText);
+    addButton_->setEnabled(canAdd());
+    player_.restart();
+    growToContents();
 }
 
-void frmEffects::previewTimer_Timer()
+// How many frames the game would change, and what would fit instead.
+void frmEffects::showGameCheck(const EffectSettings& s, const EffectResult& made)
 {
-    const auto step = preview_.tick(frames_);
-    if (!step)
-        return;
-    const std::string& nameRtf = frames_.frame(step->frameNumber).nameRtf;
-    if (nameRtf != shownNameRtf_) {
-        ShowFrameName(*rtPreview, nameRtf, gameColours_);
-        shownNameRtf_ = nameRtf;
+    const EffectGameCheck check = CheckEffectForGame(made.names);
+    fitBand_.reset();
+    fitWindow_.reset();
+    fitLetters_.reset();
+    if (!check.ok()) {
+        gameHintsLabel_->setText(tr("The game changes %1 of these frames: ").arg(check.changedFrames)
+                                 + FirstChange(made.names[*check.firstChanged]));
+        const EffectFit fit = FitEffectForGame(name_, s, static_cast<std::size_t>(std::max(1, room_)), kMostLetters);
+        fitBand_ = fit.band;
+        fitWindow_ = fit.window;
+        fitLetters_ = fit.letters;
+    } else {
+        gameHintsLabel_->clear();
     }
-    previewTimer->start(step->intervalMs);
+    gameHintsLabel_->setVisible(!check.ok());
+    if (fitBand_)
+        fitSettingButton_->setText(tr("&Use %1 letters per colour").arg(*fitBand_));
+    else if (fitWindow_)
+        fitSettingButton_->setText(tr("&Use a window of %1").arg(*fitWindow_));
+    fitSettingButton_->setVisible(fitBand_ || fitWindow_);
+    if (fitLetters_)
+        fitNameButton_->setText(
+            tr("Use the &name's first %1").arg(*fitLetters_ == 1 ? tr("letter") : tr("%1 letters").arg(*fitLetters_)));
+    fitNameButton_->setVisible(fitLetters_.has_value());
 }
+
+// The delay as Save and the main window take it: a delay Save would refuse
+// adds nothing; a delay the game reads otherwise gets the note the frame
+// list gives it. False when Save would refuse it.
+bool frmEffects::showDelayCheck(const std::string& delayText)
+{
+    const FrameCheck saving = CheckFrameForSaving({}, delayText);
+    if (saving.problem == FrameProblem::DelayRunsCommands) {
+        delayHintLabel_->setText(tr("Save refuses this delay: the game would run what follows %1 as a command of its "
+                                    "own. Type a number.")
+                                     .arg(Shown(saving.found)));
+        delayHintLabel_->show();
+        return false;
+    }
+    // A frame whose name the game keeps as it is: only its delay is noted.
+    const ColouredText plain{ColouredChar{'a', RgbColour(255, 255, 255)}};
+    const QString note = FrameChangeNote(EffectFrame(plain, delayText));
+    delayHintLabel_->setText(note);
+    delayHintLabel_->setVisible(!note.isEmpty());
+    return true;
+}
+
+// Grows, never shrinks, to show every line of the wrapped texts: the height
+// adjustSize() gives them may be that of a wider dialog.
+void frmEffects::growToContents()
+{
+    layout()->activate();
+    const int wanted = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width()) : sizeHint().height();
+    if (wanted > height())
+        resize(width(), wanted);
+}
+
+void frmEffects::previewTimer_Timer() { player_.tick(); }
 
 }  // namespace tavrimo

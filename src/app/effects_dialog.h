@@ -1,18 +1,20 @@
 #pragma once
 // frmEffects: the Effects dialog. It builds frames from the name in the name
-// box with one of the effects (effects/effects.h), says how many frames it
-// will make, refuses more than the frame list has room for, names what the
-// game will change in them, and plays them live with the main window's
-// preview stepping. OK hands the frames to the window, which appends them.
+// box with one of the effects of the table (effects/effects.h), shows the
+// rows the effect reads, says how many frames it will make, refuses more
+// than the frame list has room for and a delay Save would refuse, says how
+// many frames the game would change and offers settings that fit, and plays
+// the frames with the main window's preview player. Add Frames hands the
+// frames to the window, which appends them.
 
 #include <QDialog>
 #include <optional>
-#include <string>
+#include <utility>
 #include <vector>
 
+#include "app/preview_player.h"
 #include "effects/effects.h"
 #include "model/frame_list.h"
-#include "model/preview.h"
 
 class QComboBox;
 class QDialogButtonBox;
@@ -39,53 +41,60 @@ public:
     ~frmEffects() override;
 
     EffectSettings settings() const;  // as the controls stand
-    // The frames OK adds: made, and within the room.
+    // The frames Add Frames adds: made, and within the room.
     const std::vector<AnimationFrame>& frames() const { return frames_.frames(); }
     bool canAdd() const;
-
-    // "Rainbow Cycle": the menu item's caption without its letter, and the
-    // name of the change for Undo.
-    static QString EffectTitle(Effect effect);
 
     void previewTimer_Timer();
 
 private:
     void createControls();
     QComboBox* newColourBox(const char* name, bool withNamesColours);
+    QLabel* newRow(const QString& caption, QWidget* field, QWidget* buddy, unsigned parameter);
     void showSettings(const EffectSettings& settings);
     void showRows(Effect effect);
     void update();
+    void showGameCheck(const EffectSettings& settings, const EffectResult& made);
+    bool showDelayCheck(const std::string& delayText);
+    void growToContents();
 
     ColouredText name_;
     int room_;
-    bool gameColours_;
-    FrameList frames_;  // what the preview plays and OK adds
-    Preview preview_;
-    std::string shownNameRtf_;
+    FrameList frames_;  // what the preview plays and Add Frames adds
+    PreviewPlayer player_{frames_};
+    bool delayRefused_ = false;
+    std::vector<std::pair<unsigned, QWidget*>> parameterRows_;  // the field of each parameter's row
 
-    QComboBox* cboEffect = nullptr;
-    QLabel* lblDescription = nullptr;
+    QComboBox* effectCombo_ = nullptr;
+    QLabel* descriptionLabel_ = nullptr;
     QFormLayout* form_ = nullptr;
-    QLineEdit* txtColours = nullptr;
-    QLabel* lblColourSwatches = nullptr;
+    QLineEdit* coloursEdit_ = nullptr;
+    QLabel* colourSwatches_ = nullptr;
     QWidget* colourRow_ = nullptr;
-    QSpinBox* spnBand = nullptr;
-    QComboBox* cboBase = nullptr;
-    QComboBox* cboHighlight = nullptr;
-    QSpinBox* spnWidth = nullptr;
-    QComboBox* cboBlinkColour = nullptr;
-    QSpinBox* spnWindow = nullptr;
-    QSpinBox* spnGap = nullptr;
-    QComboBox* cboDirection = nullptr;
-    QSpinBox* spnRepeat = nullptr;
-    QLineEdit* txtDelay = nullptr;
-    RichTextBox* rtPreview = nullptr;
-    QLabel* lblFrames = nullptr;
-    QLabel* lblGameHints = nullptr;
+    QSpinBox* bandSpin_ = nullptr;
+    QComboBox* baseCombo_ = nullptr;
+    QComboBox* highlightCombo_ = nullptr;
+    QSpinBox* widthSpin_ = nullptr;
+    QComboBox* blinkColourCombo_ = nullptr;
+    QSpinBox* windowSpin_ = nullptr;
+    QSpinBox* gapSpin_ = nullptr;
+    QComboBox* directionCombo_ = nullptr;
+    QLabel* repeatLabel_ = nullptr;
+    QSpinBox* repeatSpin_ = nullptr;
+    QLineEdit* delayEdit_ = nullptr;
+    RichTextBox* previewBox_ = nullptr;
+    QLabel* framesLabel_ = nullptr;
+    QLabel* gameHintsLabel_ = nullptr;
+    QPushButton* fitSettingButton_ = nullptr;
+    QPushButton* fitNameButton_ = nullptr;
+    QLabel* delayHintLabel_ = nullptr;
     QDialogButtonBox* buttons_ = nullptr;
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QTimer* previewTimer = nullptr;
+    QPushButton* addButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    QTimer* previewTimer_ = nullptr;
+    std::optional<int> fitBand_;
+    std::optional<int> fitWindow_;
+    std::optional<std::size_t> fitLetters_;
 };
 
 }  // namespace tavrimo

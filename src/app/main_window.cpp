@@ -171,6 +171,8 @@ void frmMain::createControls()
     frameList_ = std::make_unique<FrameListView>(rtList, delayList);
     document_ = new FrameDocument(this);
     document_->setObjectName(QStringLiteral("document"));
+    preview_ = std::make_unique<PreviewPlayer>(document_->frames());
+    preview_->playIn(*nameTimer, *rtShow);
     followDocument();
 
     // Ctrl+C, Ctrl+N and Ctrl+Shift+V belong to the window even while a text
@@ -299,7 +301,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
 void frmMain::Form_Load()
 {
     applyBounds(ReadWindowBounds(*OpenApplicationSettings()));
-    preview_.restart();
+    preview_->restart();
     rtName->SetSelColor(kBlack);
     enableFrameButtons(false);
     nameTimer->start(1);

@@ -33,6 +33,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/preview_player.h"
 #include "document/frame_document.h"
 #include "effects/effects.h"
 #include "model/frame_list.h"
@@ -133,11 +134,6 @@ public:
     void mnuFileImportName_Click();      // command_handlers.cpp
     void mnuViewGamePace_Click();        // preview_handlers.cpp
     void mnuViewGameColours_Click();
-    void mnuEffectsRainbowCycle_Click();  // effect_handlers.cpp
-    void mnuEffectsWave_Click();
-    void mnuEffectsTypewriter_Click();
-    void mnuEffectsBlink_Click();
-    void mnuEffectsMarquee_Click();
     bool WriteScript();       // false when the script was not written
     bool UpdateGameConfig();  // false when the configuration was not updated
 
@@ -146,7 +142,7 @@ public:
     const FrameList& frames() const { return document_->frames(); }
     int frameCount() const { return document_->frameCount(); }
     int selectedFrame() const { return document_->frames().selectedFrame(); }
-    int previewPosition() const { return preview_.previewPosition(); }
+    int previewPosition() const { return preview_->previewPosition(); }
     const QString& currentFile() const { return document_->currentFile(); }
     const QUndoStack& history() const { return *document_->history(); }
     // Where frames not yet saved are kept (unsaved_work.cpp); empty: nowhere.
@@ -204,6 +200,7 @@ private:
 
     void pasteFrames(const QString& text);  // name_editing.cpp
     void updateGamePace();                  // preview_handlers.cpp
+    void createEffectsMenu(QMenu* menu);    // effect_handlers.cpp: an item per effect
     void showEffect(Effect effect);         // effect_handlers.cpp
 
     void ApplyColour(const PaletteColour& colour);        // name_editing.cpp
@@ -267,11 +264,6 @@ private:
     QAction* mnuViewGamePace = nullptr;
     QAction* mnuViewGameColours = nullptr;
     QMenu* mnuEffects = nullptr;
-    QAction* mnuEffectsRainbowCycle = nullptr;
-    QAction* mnuEffectsWave = nullptr;
-    QAction* mnuEffectsTypewriter = nullptr;
-    QAction* mnuEffectsBlink = nullptr;
-    QAction* mnuEffectsMarquee = nullptr;
     QAction* mnuViewToolbar = nullptr;
     QAction* mnuViewStatusBar = nullptr;
     QAction* mnuHelpContents = nullptr;
@@ -281,14 +273,12 @@ private:
     // State
     FrameDocument* document_ = nullptr;
     std::unique_ptr<FrameListView> frameList_;  // rtList and delayList, in step with the document
-    Preview preview_;
-    std::string shownNameRtf_;  // what rtShow holds
-    QString scriptSizeNote_;    // when the list's script would not fit the original game
+    std::unique_ptr<PreviewPlayer> preview_;    // plays the document's frames in rtShow, stepped by nameTimer
+    QString scriptSizeNote_;                    // when the list's script would not fit the original game
     bool scriptHintDue_ = false;
     QString statusNote_;  // what the last Open or Save has to say, until the next edit
     QString unsavedFramesFile_;
     QTimer* keepUnsaved_ = nullptr;
-    bool gameColours_ = false;
     std::map<Effect, EffectSettings> effectSettings_;  // as last applied in this run
     QTimer* clock_ = nullptr;
     bool shownOnce_ = false;

@@ -142,42 +142,6 @@ void frmMain::createActions()
          &frmMain::mnuViewGameColours,
          R::Checkable},
 
-        {&frmMain::mnuEffects,
-         "mnuEffectsRainbowCycle",
-         "&Rainbow Cycle...",
-         {},
-         {},
-         &frmMain::mnuEffectsRainbowCycle_Click,
-         &frmMain::mnuEffectsRainbowCycle},
-        {&frmMain::mnuEffects,
-         "mnuEffectsWave",
-         "&Wave...",
-         {},
-         {},
-         &frmMain::mnuEffectsWave_Click,
-         &frmMain::mnuEffectsWave},
-        {&frmMain::mnuEffects,
-         "mnuEffectsTypewriter",
-         "&Typewriter...",
-         {},
-         {},
-         &frmMain::mnuEffectsTypewriter_Click,
-         &frmMain::mnuEffectsTypewriter},
-        {&frmMain::mnuEffects,
-         "mnuEffectsBlink",
-         "&Blink...",
-         {},
-         {},
-         &frmMain::mnuEffectsBlink_Click,
-         &frmMain::mnuEffectsBlink},
-        {&frmMain::mnuEffects,
-         "mnuEffectsMarquee",
-         "&Marquee...",
-         {},
-         {},
-         &frmMain::mnuEffectsMarquee_Click,
-         &frmMain::mnuEffectsMarquee},
-
         {&frmMain::mnuHelp,
          "mnuHelpContents",
          "&Contents",
@@ -201,6 +165,7 @@ void frmMain::createActions()
     mnuEditRedo = document_->history()->createRedoAction(this, QStringLiteral("&Redo"));
     for (const MenuRow& row : rows)
         addMenuRow(row);
+    createEffectsMenu(mnuEffects);  // from the effects' own table
 }
 
 void frmMain::addMenuRow(const MenuRow& row)

@@ -1,50 +1,38 @@
 #include "effects/effects.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "colour/coded_name.h"
+#include "colour/game_name_check.h"
 #include "colour/name_document.h"
-#include "colour/palette.h"
+#include "effects/effect_text.h"
 
 namespace tavrimo {
 namespace {
 
-constexpr ColourValue kWhite = RgbColour(255, 255, 255);
-constexpr ColourValue kYellow = RgbColour(255, 255, 0);
-
-bool IsBlank(const ColouredChar& c) { return c.byte == ' '; }
-
-bool GameDraws(ColourValue colour) { return colour != kBlack && PaletteColourByValue(colour) != nullptr; }
+using namespace effect_text;
 
 ColourValue Drawable(ColourValue colour) { return GameDraws(colour) ? colour : kWhite; }
 
 // A colour code that differs from `colour`, to stand between two blanks.
 ColourValue Other(ColourValue colour) { return colour == kWhite ? kYellow : kWhite; }
 
-// Floor division and a remainder that is never negative.
-long long FloorDiv(long long a, long long b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0); }
-long long Mod(long long a, long long b) { return a - FloorDiv(a, b) * b; }
-
-// The name as the effects take it: no blanks at its ends, each letter in the
-// colour the game draws it in.
-ColouredText Prepared(const ColouredText& name)
+EffectName Prepared(const ColouredText& name)
 {
     auto first = std::find_if_not(name.begin(), name.end(), IsBlank);
     auto last = std::find_if_not(name.rbegin(), name.rend(), IsBlank).base();
-    ColouredText text(first, first < last ? last : first);
+    EffectName prepared{ColouredText(first, first < last ? last : first), 0};
     ColourValue current = kWhite;
-    for (ColouredChar& c : text) {
+    for (ColouredChar& c : prepared.text) {
         if (IsBlank(c))
             continue;
+        ++prepared.letters;
         if (GameDraws(c.colour))
             current = c.colour;
         c.colour = current;
     }
-    return text;
-}
-
-std::size_t LetterCount(const ColouredText& text)
-{
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](const auto& c) { return !IsBlank(c); }));
+    return prepared;
 }
 
 // Trailing blanks go; each run of blanks is coloured so that the game keeps
@@ -78,137 +66,53 @@ ColouredText FitForGame(ColouredText text)
     return text;
 }
 
-struct Sanitised {
-    EffectSettings s;
-    explicit Sanitised(EffectSettings settings) : s(std::move(settings))
-    {
-        s.repeat = std::max(1, s.repeat);
-        s.band = std::max(1, s.band);
-        s.width = std::max(1, s.width);
-        s.window = std::max(1, s.window);
-        s.gap = std::max(0, s.gap);
-        std::erase_if(s.colours, [](ColourValue c) { return !GameDraws(c); });
-        s.base = Drawable(s.base);
-        s.highlight = Drawable(s.highlight);
-        s.blinkColour = Drawable(s.blinkColour);
-    }
-};
-
-// The marquee's strip: the name, then the gap.
-ColouredText MarqueeStrip(const ColouredText& name, int gap)
+// Counts below 1 count as 1 (a gap as 0); colours the game does not draw
+// leave the cycle.
+EffectSettings Sanitised(EffectSettings s)
 {
-    ColouredText strip = name;
-    strip.insert(strip.end(), static_cast<std::size_t>(gap), ColouredChar{' ', kWhite});
-    return strip;
+    s.repeat = std::max(1, s.repeat);
+    s.band = std::max(1, s.band);
+    s.width = std::max(1, s.width);
+    s.window = std::max(1, s.window);
+    s.gap = std::max(0, s.gap);
+    std::erase_if(s.colours, [](ColourValue c) { return !GameDraws(c); });
+    s.base = Drawable(s.base);
+    s.highlight = Drawable(s.highlight);
+    s.blinkColour = Drawable(s.blinkColour);
+    return s;
 }
 
-// The window at `offset` of the strip going round; empty when it shows no letter.
-ColouredText MarqueeWindow(const ColouredText& strip, long long offset, int window)
+std::uint64_t Times(std::uint64_t a, std::uint64_t b)
 {
-    ColouredText shown;
-    shown.reserve(static_cast<std::size_t>(window));
-    const auto length = static_cast<long long>(strip.size());
-    for (int i = 0; i < window; ++i)
-        shown.push_back(strip[static_cast<std::size_t>(Mod(offset + i, length))]);
-    if (std::all_of(shown.begin(), shown.end(), IsBlank))
-        shown.clear();
-    return shown;
+    constexpr std::uint64_t most = std::numeric_limits<std::uint64_t>::max();
+    return a != 0 && b > most / a ? most : a * b;
 }
 
-long long MarqueeOffset(int frame, EffectDirection direction)
+// A name the game keeps as it is, but for its own shades of some colours.
+bool GameKeeps(const ColouredText& frameName)
 {
-    // Scrolling to the left, the window moves on along the strip.
-    return direction == EffectDirection::RightToLeft ? frame : -static_cast<long long>(frame);
+    const std::string coded = CodedNameFromRtf(EffectFrame(frameName, {}).nameRtf).codedName;
+    const GameNameReport report = CheckGameName(coded);
+    return report.keptName == coded && std::all_of(report.hints.begin(), report.hints.end(), [](GameNameHint hint) {
+               return hint == GameNameHint::GameColours;
+           });
 }
 
-// Calls `onFrame` with each frame's name in order, before fitting it for the
-// game; stops when it returns false.
-template <typename OnFrame> void Generate(const ColouredText& name, const EffectSettings& settings, OnFrame&& onFrame)
+bool FitsGame(const ColouredText& name, const EffectSettings& settings, std::size_t limit)
 {
-    const ColouredText text = Prepared(name);
-    const std::size_t letters = LetterCount(text);
-    if (letters == 0)
-        return;
-    const auto n = static_cast<long long>(letters);
-    const int sign = settings.direction == EffectDirection::LeftToRight ? 1 : -1;
-
-    // Letter i (blanks not counted) of the name in the colour `colourOf(i)`.
-    auto recoloured = [&text](auto colourOf) {
-        ColouredText out = text;
-        long long i = 0;
-        for (ColouredChar& c : out)
-            if (!IsBlank(c))
-                c.colour = colourOf(i++, c.colour);
-        return out;
-    };
-
-    switch (settings.effect) {
-    case Effect::RainbowCycle: {
-        const auto k = static_cast<long long>(settings.colours.size());
-        if (k == 0)
-            return;
-        const long long frames = k * settings.band * settings.repeat;
-        // The last frame brings the colours back to where the first cycle began.
-        for (long long f = 1; f <= frames; ++f) {
-            const ColouredText out = recoloured([&](long long i, ColourValue) {
-                return settings.colours[static_cast<std::size_t>(Mod(FloorDiv(i - sign * f, settings.band), k))];
-            });
-            if (!onFrame(out))
-                return;
-        }
-        return;
-    }
-    case Effect::Wave: {
-        // A sweep lights each letter in turn and ends with none lit.
-        const long long sweep = n + settings.width;
-        for (long long t = 0; t < sweep * settings.repeat; ++t) {
-            const long long head = t % sweep;
-            const ColouredText out = recoloured([&](long long i, ColourValue own) {
-                const long long place = sign > 0 ? i : n - 1 - i;
-                if (place <= head && place > head - settings.width)
-                    return settings.highlight;
-                return settings.keepColours ? own : settings.base;
-            });
-            if (!onFrame(out))
-                return;
-        }
-        return;
-    }
-    case Effect::Typewriter:
-        // A frame for each letter: a blank shows up with the letter after it.
-        for (int r = 0; r < settings.repeat; ++r) {
-            for (std::size_t end = 1; end <= text.size(); ++end) {
-                if (IsBlank(text[end - 1]))
-                    continue;
-                if (!onFrame(ColouredText(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end))))
-                    return;
-            }
-        }
-        return;
-    case Effect::Blink: {
-        const ColouredText lit = recoloured([&](long long, ColourValue) { return settings.blinkColour; });
-        for (int r = 0; r < settings.repeat; ++r)
-            if (!onFrame(lit) || !onFrame(text))
-                return;
-        return;
-    }
-    case Effect::Marquee: {
-        // Each pass ends with the name at the start of the window.
-        const ColouredText strip = MarqueeStrip(text, settings.gap);
-        const auto length = static_cast<int>(strip.size());
-        for (int r = 0; r < settings.repeat; ++r) {
-            for (int f = 1; f <= length; ++f) {
-                const ColouredText shown = MarqueeWindow(strip, MarqueeOffset(f, settings.direction), settings.window);
-                if (!shown.empty() && !onFrame(shown))
-                    return;
-            }
-        }
-        return;
-    }
-    }
+    const EffectResult result = MakeEffect(name, settings, limit);
+    return result.refusal == EffectRefusal::None && CheckEffectForGame(result.names).ok();
 }
 
 }  // namespace
+
+const EffectDescriptor& DescribeEffect(Effect effect)
+{
+    for (const EffectDescriptor& descriptor : Effects())
+        if (descriptor.effect == effect)
+            return descriptor;
+    return Effects().front();
+}
 
 EffectSettings DefaultEffectSettings(Effect effect)
 {
@@ -232,57 +136,124 @@ std::vector<ColourValue> EffectColours()
     return colours;
 }
 
+EffectResult MakeEffect(const ColouredText& name, const EffectSettings& settings, std::size_t limit)
+{
+    EffectResult result;
+    const EffectSettings s = Sanitised(settings);
+    const EffectDescriptor& effect = DescribeEffect(s.effect);
+    if (std::max({s.band, s.width, s.window, s.gap}) > kLongestEffectSpan) {
+        result.refusal = EffectRefusal::SpanTooLong;
+        return result;
+    }
+    if ((effect.parameters & kColoursParameter) && s.colours.empty()) {
+        result.refusal = EffectRefusal::NoColours;
+        return result;
+    }
+    const EffectName prepared = Prepared(name);
+    if (prepared.letters == 0) {
+        result.refusal = EffectRefusal::NoLetters;
+        return result;
+    }
+    const std::uint64_t pass = effect.passFrameCount(prepared, s);
+    result.frameCount = Times(pass, static_cast<std::uint64_t>(s.repeat));
+    if (result.frameCount > std::min(limit, kMostEffectFrames)) {
+        result.refusal = EffectRefusal::TooManyFrames;
+        return result;
+    }
+    result.names.reserve(result.frameCount);
+    effect.generatePass(prepared, s, [&result](const ColouredText& frame) {
+        result.names.push_back(FitForGame(frame));
+        return true;
+    });
+    for (int r = 1; r < s.repeat; ++r)
+        for (std::size_t i = 0; i < pass; ++i)
+            result.names.push_back(result.names[i]);
+    return result;
+}
+
 std::size_t EffectFrameCount(const ColouredText& name, const EffectSettings& settings)
 {
-    const Sanitised clean(settings);
-    const EffectSettings& s = clean.s;
-    const ColouredText text = Prepared(name);
-    const std::size_t n = LetterCount(text);
-    if (n == 0)
-        return 0;
-    const auto repeat = static_cast<std::size_t>(s.repeat);
-    switch (s.effect) {
-    case Effect::RainbowCycle:
-        return s.colours.size() * static_cast<std::size_t>(s.band) * repeat;
-    case Effect::Wave:
-        return (n + static_cast<std::size_t>(s.width)) * repeat;
-    case Effect::Typewriter:
-        return n * repeat;
-    case Effect::Blink:
-        return 2 * repeat;
-    case Effect::Marquee: {
-        const ColouredText strip = MarqueeStrip(text, s.gap);
-        std::size_t shown = 0;
-        for (int f = 1; f <= static_cast<int>(strip.size()); ++f)
-            if (!MarqueeWindow(strip, MarqueeOffset(f, s.direction), s.window).empty())
-                ++shown;
-        return shown * repeat;
-    }
-    }
-    return 0;
+    const EffectResult result = MakeEffect(name, settings, 0);
+    if (result.refusal != EffectRefusal::TooManyFrames)
+        return result.names.size();
+    return static_cast<std::size_t>(
+        std::min<std::uint64_t>(result.frameCount, std::numeric_limits<std::size_t>::max()));
 }
 
 std::vector<ColouredText> EffectNames(const ColouredText& name, const EffectSettings& settings, std::size_t limit)
 {
-    std::vector<ColouredText> names;
-    if (EffectFrameCount(name, settings) > limit)
-        return names;
-    const Sanitised clean(settings);
-    Generate(name, clean.s, [&names](const ColouredText& frame) {
-        names.push_back(FitForGame(frame));
-        return true;
-    });
-    return names;
+    return MakeEffect(name, settings, limit).names;
+}
+
+AnimationFrame EffectFrame(const ColouredText& frameName, const std::string& delayText)
+{
+    const ColourValue typing = frameName.empty() ? kWhite : frameName.back().colour;
+    return {WriteNameDocument(frameName, typing), delayText};
 }
 
 std::vector<AnimationFrame> EffectFrames(const ColouredText& name, const EffectSettings& settings, std::size_t limit)
 {
     std::vector<AnimationFrame> frames;
-    for (const ColouredText& frameName : EffectNames(name, settings, limit)) {
-        const ColourValue typing = frameName.empty() ? kWhite : frameName.back().colour;
-        frames.push_back({WriteNameDocument(frameName, typing), settings.delayText});
-    }
+    for (const ColouredText& frameName : EffectNames(name, settings, limit))
+        frames.push_back(EffectFrame(frameName, settings.delayText));
     return frames;
+}
+
+EffectGameCheck CheckEffectForGame(const std::vector<ColouredText>& names)
+{
+    EffectGameCheck check;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (GameKeeps(names[i]))
+            continue;
+        if (check.changedFrames++ == 0)
+            check.firstChanged = i;
+    }
+    return check;
+}
+
+ColouredText FirstLetters(const ColouredText& name, std::size_t letters)
+{
+    ColouredText first;
+    for (const ColouredChar& c : name) {
+        if (!IsBlank(c) && letters-- == 0)
+            break;
+        first.push_back(c);
+    }
+    return first;
+}
+
+EffectFit FitEffectForGame(const ColouredText& name, const EffectSettings& settings, std::size_t limit, int longestSpan)
+{
+    EffectFit fit;
+    const EffectSettings s = Sanitised(settings);
+    const unsigned parameters = DescribeEffect(s.effect).parameters;
+    longestSpan = std::min(longestSpan, kLongestEffectSpan);
+    // A code a letter at the least: more letters than the game keeps never fit.
+    const bool shortName = Prepared(name).letters <= kLongestGameName;
+    if ((parameters & kBandParameter) && shortName) {
+        EffectSettings wider = s;
+        for (wider.band = s.band + 1; wider.band <= longestSpan && !fit.band; ++wider.band)
+            if (FitsGame(name, wider, limit))
+                fit.band = wider.band;
+    }
+    if (parameters & kWindowParameter) {
+        EffectSettings narrower = s;
+        for (narrower.window = std::min(s.window, longestSpan + 1) - 1; narrower.window >= 1 && !fit.window;
+             --narrower.window)
+            if (FitsGame(name, narrower, limit))
+                fit.window = narrower.window;
+    }
+    // The longest beginning of the name that fits: the fewer letters, the
+    // shorter each frame, so the search halves.
+    std::size_t fits = 0;
+    std::size_t fails = Prepared(name).letters;
+    while (fails - fits > 1) {
+        const std::size_t middle = fits + (fails - fits) / 2;
+        (FitsGame(FirstLetters(name, middle), s, limit) ? fits : fails) = middle;
+    }
+    if (fits > 0 && FitsGame(FirstLetters(name, fits), s, limit))
+        fit.letters = fits;
+    return fit;
 }
 
 }  // namespace tavrimo

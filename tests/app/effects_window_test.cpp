@@ -7,10 +7,12 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QUndoStack>
+#include <algorithm>
 
 #include "app/effects_dialog.h"
 #include "app_test_support.h"
 #include "colour/coded_name.h"
+#include "colour/game_name_check.h"
 
 using namespace tavrimo;
 namespace fs = std::filesystem;
@@ -98,6 +100,15 @@ private slots:
     void dialog_remembersWhatWasApplied();
     void dialog_saysWhatTheGameChanges();
     void dialog_playsTheFramesWithTheWindowsStepping();
+    void menu_hasAnItemForEachEffect();
+    void dialog_checksItsDelayAsTheWindowAndSave_data();
+    void dialog_checksItsDelayAsTheWindowAndSave();
+    void dialog_saysHowManyFramesTheGameChanges_data();
+    void dialog_saysHowManyFramesTheGameChanges();
+    void dialog_offersWhatFits_data();
+    void dialog_offersWhatFits();
+    void dialog_showsEveryLineAndEachLetterOnce_data();
+    void dialog_showsEveryLineAndEachLetterOnce();
 };
 
 void EffectsWindowTest::effect_appliedSavedAndUndoneInOneStep_data()
@@ -219,7 +230,7 @@ void EffectsWindowTest::dialog_remembersWhatWasApplied()
                 dialog, [dialog] { dialog->reject(); }, Qt::QueuedConnection);
         }
     });
-    window().mnuEffectsRainbowCycle_Click();
+    window().findChild<QAction*>("mnuEffectsRainbowCycle")->trigger();
     QCOMPARE(colours, QStringLiteral("12/7"));
 }
 
@@ -258,6 +269,244 @@ void EffectsWindowTest::dialog_playsTheFramesWithTheWindowsStepping()
             ->setCurrentIndex(dialog.findChild<QComboBox*>("cboEffect")->findText("Blink"));
         dialog.previewTimer_Timer();
         QCOMPARE(test::DigitRuns(preview->colouredText()), QStringLiteral("1Abc"));
+    }
+}
+
+void EffectsWindowTest::menu_hasAnItemForEachEffect()
+{
+    auto* menu = window().findChild<QMenu*>("mnuEffects");
+    QCOMPARE(menu->actions().size(), static_cast<qsizetype>(Effects().size()));
+    for (const EffectDescriptor& effect : Effects()) {
+        auto* item = window().findChild<QAction*>(QLatin1String(effect.menuName));
+        QVERIFY2(item && menu->actions().contains(item), effect.menuName);
+        // Each item opens the dialog on its own effect.
+        QString chosen;
+        test::ModalWatcher watcher([&](QWidget* modal) {
+            if (auto* dialog = qobject_cast<frmEffects*>(modal)) {
+                chosen = dialog->findChild<QComboBox*>("cboEffect")->currentText();
+                QMetaObject::invokeMethod(
+                    dialog, [dialog] { dialog->reject(); }, Qt::QueuedConnection);
+            }
+        });
+        item->trigger();
+        QCOMPARE(chosen, QString::fromLatin1(effect.title));
+    }
+}
+
+// The dialog refuses a delay Save refuses, and gives any other delay the note
+// the main window gives it in the delay box.
+void EffectsWindowTest::dialog_checksItsDelayAsTheWindowAndSave_data()
+{
+    QTest::addColumn<QString>("delay");
+    QTest::addColumn<bool>("saveRefuses");
+    QTest::newRow("a further command") << "5;quit" << true;
+    QTest::newRow("a comment") << "5//x" << true;
+    QTest::newRow("a quotation mark") << "5\"" << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("negative") << "-3" << false;
+    QTest::newRow("zero") << "0" << false;
+    QTest::newRow("two words") << "1 2" << false;
+    QTest::newRow("text") << "abc" << false;
+    QTest::newRow("a fraction") << "7.5" << false;
+    QTest::newRow("beyond int") << "99999999999" << false;
+    QTest::newRow("plain") << "10" << false;
+}
+
+void EffectsWindowTest::dialog_checksItsDelayAsTheWindowAndSave()
+{
+    QFETCH(QString, delay);
+    QFETCH(bool, saveRefuses);
+    Compose("", delay.toLatin1().constData());
+    const QString windowSays = ui().statusText->toolTip();
+
+    EffectSettings settings = DefaultEffectSettings(Effect::Blink);
+    settings.delayText = delay.toStdString();
+    frmEffects dialog(ColouredTextFromCodedName("^4Bob")->text, 100, settings, std::nullopt, false);
+    const QString dialogSays = dialog.findChild<QLabel*>("lblDelayHint")->text();
+    QCOMPARE(dialog.findChild<QLabel*>("lblFrames")->text(), QStringLiteral("This makes 6 frames."));
+    QCOMPARE(dialog.canAdd(), !saveRefuses);
+    QCOMPARE(dialog.findChild<QPushButton*>("cmdOK")->isEnabled(), !saveRefuses);
+    if (saveRefuses)
+        QVERIFY2(dialogSays.startsWith("Save refuses this delay"), qPrintable(dialogSays));
+    else
+        QCOMPARE(dialogSays, windowSays);
+}
+
+namespace {
+
+// What the game does not keep of a frame, its own shades of colours aside.
+bool GameChanges(const AnimationFrame& frame)
+{
+    const std::string coded = CodedNameFromRtf(frame.nameRtf).codedName;
+    const GameNameReport report = CheckGameName(coded);
+    return report.keptName != coded || std::any_of(report.hints.begin(), report.hints.end(), [](GameNameHint hint) {
+               return hint != GameNameHint::GameColours;
+           });
+}
+
+}  // namespace
+
+// Every frame of every effect on long and odd names: the game keeps it as it
+// is, or the dialog counts it among the frames the game changes.
+void EffectsWindowTest::dialog_saysHowManyFramesTheGameChanges_data()
+{
+    QTest::addColumn<int>("effect");
+    QTest::addColumn<QByteArray>("name");
+    const QByteArray names[] = {"^2Wolfenstein!",
+                                "^1Bob",
+                                "^1abcdefghijklmnopqrstuvwxyzABCDEFGHI",
+                                "^4A   B   C   D   E   F   G",
+                                "^1Caf\xE9",
+                                "^1back\\slash",
+                                "^3semi;colon",
+                                "^1100%",
+                                "^7a  b"};
+    for (const EffectDescriptor& effect : Effects())
+        for (const QByteArray& name : names)
+            QTest::addRow("%s %s", effect.title, name.constData()) << static_cast<int>(effect.effect) << name;
+}
+
+void EffectsWindowTest::dialog_saysHowManyFramesTheGameChanges()
+{
+    QFETCH(int, effect);
+    QFETCH(QByteArray, name);
+    EffectSettings settings = DefaultEffectSettings(static_cast<Effect>(effect));
+    settings.repeat = 1;
+    frmEffects dialog(ColouredTextFromCodedName(name.toStdString())->text, 100, settings, std::nullopt, false);
+    QVERIFY(!dialog.frames().empty());
+    const auto changed = std::count_if(dialog.frames().begin(), dialog.frames().end(), GameChanges);
+    const QString said = dialog.findChild<QLabel*>("lblGameHints")->text();
+    if (changed == 0)
+        QCOMPARE(said, QString());
+    else
+        QVERIFY2(said.startsWith(QStringLiteral("The game changes %1 of these frames: ").arg(changed)),
+                 qPrintable(said));
+}
+
+// What the dialog offers when the game would change frames, and the frames
+// that follow from taking it.
+void EffectsWindowTest::dialog_offersWhatFits_data()
+{
+    QTest::addColumn<int>("effect");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("setting");  // set before the offer
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("offer");
+    QTest::addColumn<QString>("control");  // the control the offer sets, and its value
+    QTest::newRow("rainbow: more letters per colour")
+        << static_cast<int>(Effect::RainbowCycle) << QByteArray("^2Wolfenstein!") << ""
+        << "cmdFitSetting"
+        << "&Use 2 letters per colour"
+        << "spnBand=2";
+    QTest::newRow("rainbow: the name's beginning")
+        << static_cast<int>(Effect::RainbowCycle) << QByteArray("^2Wolfenstein!") << ""
+        << "cmdFitName"
+        << "Use the &name's first 11 letters"
+        << "";
+    QTest::newRow("marquee: a narrower window")
+        << static_cast<int>(Effect::Marquee) << QByteArray("^1a^2b^3c^4d^5e^6f^7g^1h^2i^3j^4k^5l") << "spnWindow=20"
+        << "cmdFitSetting"
+        << "&Use a window of 11"  // 11 letters, each with its code: 33 bytes
+        << "spnWindow=11";
+    QTest::newRow("typewriter: letters the game removes")
+        << static_cast<int>(Effect::Typewriter) << QByteArray("^1Caf\xE9s") << ""
+        << "cmdFitName"
+        << "Use the &name's first 3 letters"
+        << "";
+}
+
+void EffectsWindowTest::dialog_offersWhatFits()
+{
+    QFETCH(int, effect);
+    QFETCH(QByteArray, name);
+    QFETCH(QString, setting);
+    QFETCH(QString, button);
+    QFETCH(QString, offer);
+    QFETCH(QString, control);
+    frmEffects dialog(ColouredTextFromCodedName(name.toStdString())->text, 100,
+                      DefaultEffectSettings(static_cast<Effect>(effect)), std::nullopt, false);
+    dialog.show();
+    if (!setting.isEmpty())
+        SetControl(dialog, setting);
+    QVERIFY(dialog.findChild<QLabel*>("lblGameHints")->text().startsWith("The game changes"));
+    auto* offered = dialog.findChild<QPushButton*>(button);
+    QVERIFY(offered->isVisible());
+    QCOMPARE(offered->text(), offer);
+    offered->click();
+    if (!control.isEmpty())
+        QCOMPARE(dialog.findChild<QSpinBox*>(control.section('=', 0, 0))->value(), control.section('=', 1).toInt());
+    QCOMPARE(dialog.findChild<QLabel*>("lblGameHints")->text(), QString());
+    QVERIFY(!dialog.frames().empty());
+    for (const AnimationFrame& frame : dialog.frames())
+        QVERIFY2(!GameChanges(frame), CodedNameFromRtf(frame.nameRtf).codedName.c_str());
+    QVERIFY(!dialog.findChild<QPushButton*>("cmdFitSetting")->isVisible());
+    QVERIFY(!dialog.findChild<QPushButton*>("cmdFitName")->isVisible());
+}
+
+// Each effect's dialog, in the normal font and in a font twice as large (as
+// a doubled scale lays it out): no wrapped text is cut, and each mnemonic
+// letter shown belongs to one control, which it reaches.
+void EffectsWindowTest::dialog_showsEveryLineAndEachLetterOnce_data()
+{
+    QTest::addColumn<int>("effect");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<int>("scale");
+    for (int scale : {1, 2})
+        for (const EffectDescriptor& effect : Effects())
+            for (const char* name : {"^1Bob", "", "^2Wolfenstein!"})
+                QTest::addRow("%s x%d '%s'", effect.title, scale, name)
+                    << static_cast<int>(effect.effect) << QByteArray(name) << scale;
+}
+
+void EffectsWindowTest::dialog_showsEveryLineAndEachLetterOnce()
+{
+    QFETCH(int, effect);
+    QFETCH(QByteArray, name);
+    QFETCH(int, scale);
+    EffectSettings settings = DefaultEffectSettings(static_cast<Effect>(effect));
+    settings.delayText = "1";  // a delay note too
+    // The font goes back however the test ends.
+    const std::unique_ptr<const QFont, void (*)(const QFont*)> before(new QFont(QApplication::font()),
+                                                                      [](const QFont* font) {
+                                                                          QApplication::setFont(*font);
+                                                                          delete font;
+                                                                      });
+    QFont font = *before;
+    font.setPointSizeF(font.pointSizeF() * scale);
+    QApplication::setFont(font);
+    {
+        frmEffects dialog(ColouredTextFromCodedName(name.toStdString())->text, 100, settings, std::nullopt, false);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (!label->isVisible() || !label->wordWrap() || label->text().isEmpty())
+                continue;
+            QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(label->text()));
+            QVERIFY2(label->geometry().bottom() < dialog.height(), qPrintable(label->text()));
+        }
+        QMap<QChar, QString> letters;
+        auto note = [&](const QString& text, QWidget* target) {
+            const qsizetype at = text.indexOf('&');
+            if (at < 0 || at + 1 >= text.size())
+                return;
+            const QChar letter = text.at(at + 1).toLower();
+            QVERIFY2(!letters.contains(letter), qPrintable(text + " and " + letters.value(letter)));
+            letters.insert(letter, text);
+            QVERIFY2(target && target->isVisible() && target->focusPolicy() != Qt::NoFocus, qPrintable(text));
+        };
+        for (QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->isVisible())
+                note(label->text(), label->buddy());
+        for (QPushButton* button : dialog.findChildren<QPushButton*>())
+            if (button->isVisible())
+                note(button->text(), button);
+        // Alt and the colours' letter reaches the colours' digits.
+        if (static_cast<Effect>(effect) == Effect::RainbowCycle) {
+            dialog.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            QTest::keyClick(&dialog, Qt::Key_O, Qt::AltModifier);
+            QCOMPARE(QApplication::focusWidget(), dialog.findChild<QLineEdit*>("txtColours"));
+        }
     }
 }
 

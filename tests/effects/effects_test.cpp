@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "colour/coded_name.h"
 #include "colour/game_name_check.h"
 #include "colour/palette.h"
@@ -235,6 +238,202 @@ TEST(Effects, refuseToMakeMoreFramesThanTheLimit)
     EXPECT_EQ(EffectFrames(Name("^1Bob"), settings, 102).size(), 102u);
     settings.repeat = 16;
     EXPECT_EQ(EffectFrames(Name("^1Bob"), settings).size(), 96u);
+}
+
+// A pass of the marquee counted without making it agrees with the frames
+// made, for windows narrower and wider than the runs of blanks.
+class MarqueeCountTest : public testing::TestWithParam<std::tuple<const char*, int, int>> {};
+
+TEST_P(MarqueeCountTest, agreesWithTheFramesMade)
+{
+    const auto& [codedName, window, gap] = GetParam();
+    EffectSettings settings = DefaultEffectSettings(Effect::Marquee);
+    settings.window = window;
+    settings.gap = gap;
+    for (EffectDirection direction : {EffectDirection::LeftToRight, EffectDirection::RightToLeft}) {
+        settings.direction = direction;
+        const EffectResult result = MakeEffect(Name(codedName), settings, kMostEffectFrames);
+        ASSERT_EQ(result.refusal, EffectRefusal::None);
+        EXPECT_EQ(result.frameCount, result.names.size());
+        for (const ColouredText& shown : result.names)
+            EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const ColouredChar& c) { return c.byte != ' '; }));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowsAndGaps, MarqueeCountTest,
+                         testing::Combine(testing::Values("^1Bob", "^2a    b  c", "^3x"),
+                                          testing::Values(1, 2, 3, 5, 40), testing::Values(0, 1, 4, 9)));
+
+// Settings far beyond the dialog's reach: the effect refuses them or counts
+// them without making them, in time and memory of the name's size; no count
+// wraps round (the sanitized build catches a signed overflow).
+struct HugeCase {
+    const char* name;
+    Effect effect;
+    std::function<void(EffectSettings&)> adjust;
+    EffectRefusal refusal;
+    std::uint64_t frameCount;  // 0: any count beyond the limit, or none
+};
+
+class HugeSettingsTest : public testing::TestWithParam<HugeCase> {};
+
+TEST_P(HugeSettingsTest, areRefusedNotComputed)
+{
+    const HugeCase& c = GetParam();
+    EffectSettings settings = DefaultEffectSettings(c.effect);
+    c.adjust(settings);
+    for (std::size_t limit : {std::size_t{100}, std::numeric_limits<std::size_t>::max()}) {
+        const EffectResult result = MakeEffect(Name("^1Wolfenstein"), settings, limit);
+        EXPECT_EQ(result.refusal, c.refusal);
+        EXPECT_TRUE(result.names.empty());
+        if (c.frameCount != 0) {
+            EXPECT_EQ(result.frameCount, c.frameCount);
+        } else if (c.refusal == EffectRefusal::TooManyFrames) {
+            EXPECT_GT(result.frameCount, kMostEffectFrames);
+        }
+    }
+}
+
+constexpr int k2To30 = 1 << 30;
+
+INSTANTIATE_TEST_SUITE_P(
+    BeyondTheDialog, HugeSettingsTest,
+    testing::Values(HugeCase{"rainbowBandOf2To30", Effect::RainbowCycle, [](EffectSettings& s) { s.band = k2To30; },
+                             EffectRefusal::SpanTooLong, 0},
+                    HugeCase{"rainbowRepeatOf2To30", Effect::RainbowCycle, [](EffectSettings& s) { s.repeat = k2To30; },
+                             EffectRefusal::TooManyFrames, 6ull << 30},
+                    HugeCase{"rainbowRepeatOfTheLargestInt", Effect::RainbowCycle,
+                             [](EffectSettings& s) {
+                                 s.band = kLongestEffectSpan;
+                                 s.repeat = std::numeric_limits<int>::max();
+                                 s.colours.resize(1u << 20, s.colours.front());
+                             },
+                             EffectRefusal::TooManyFrames, 0},
+                    HugeCase{"marqueeWindowOf65536", Effect::Marquee, [](EffectSettings& s) { s.window = 65536; },
+                             EffectRefusal::SpanTooLong, 0},
+                    HugeCase{"marqueeGapOf2To30", Effect::Marquee, [](EffectSettings& s) { s.gap = k2To30; },
+                             EffectRefusal::SpanTooLong, 0},
+                    HugeCase{"marqueeRepeatOf2To30", Effect::Marquee,
+                             [](EffectSettings& s) {
+                                 s.window = kLongestEffectSpan;
+                                 s.gap = kLongestEffectSpan;
+                                 s.repeat = k2To30;
+                             },
+                             // A window as wide as the gap has one place that shows no letter.
+                             EffectRefusal::TooManyFrames, (10ull + kLongestEffectSpan) << 30},
+                    HugeCase{"waveWidthOf2To30", Effect::Wave, [](EffectSettings& s) { s.width = k2To30; },
+                             EffectRefusal::SpanTooLong, 0},
+                    HugeCase{"waveRepeatOfTheLargestInt", Effect::Wave,
+                             [](EffectSettings& s) { s.repeat = std::numeric_limits<int>::max(); },
+                             EffectRefusal::TooManyFrames, 12ull * std::numeric_limits<int>::max()},
+                    HugeCase{"blinkRepeatOfTheLargestInt", Effect::Blink,
+                             [](EffectSettings& s) { s.repeat = std::numeric_limits<int>::max(); },
+                             EffectRefusal::TooManyFrames, 2ull * std::numeric_limits<int>::max()}),
+    [](const testing::TestParamInfo<HugeCase>& info) { return std::string(info.param.name); });
+
+TEST(Effects, makeNoMoreThanTheirOwnLimitWhateverTheRoomOffered)
+{
+    EffectSettings settings = DefaultEffectSettings(Effect::Blink);
+    settings.repeat = static_cast<int>(kMostEffectFrames) / 2;
+    EXPECT_EQ(MakeEffect(Name("^1Bob"), settings, std::numeric_limits<std::size_t>::max()).names.size(),
+              kMostEffectFrames);
+    ++settings.repeat;
+    const EffectResult beyond = MakeEffect(Name("^1Bob"), settings, std::numeric_limits<std::size_t>::max());
+    EXPECT_EQ(beyond.refusal, EffectRefusal::TooManyFrames);
+    EXPECT_EQ(beyond.frameCount, kMostEffectFrames + 2);
+}
+
+// Every frame of every effect on long and odd names, checked with the game's
+// own reading: the frames the game changes are exactly those the check
+// counts, and what FitEffectForGame offers makes frames the game keeps.
+class EffectGameTest : public testing::TestWithParam<std::tuple<Effect, const char*>> {};
+
+bool GameChanges(const ColouredText& frameName)
+{
+    const std::string coded = CodedNameFromRtf(EffectFrame(frameName, "10").nameRtf).codedName;
+    const GameNameReport report = CheckGameName(coded);
+    for (GameNameHint hint : report.hints)
+        if (hint != GameNameHint::GameColours)
+            return true;
+    return report.keptName != coded;
+}
+
+TEST_P(EffectGameTest, framesTheGameChangesAreCountedAndTheOfferFits)
+{
+    const auto& [effect, codedName] = GetParam();
+    const ColouredText name = Name(codedName);
+    const EffectSettings settings = DefaultEffectSettings(effect);
+    const EffectResult result = MakeEffect(name, settings, kMostEffectFrames);
+    ASSERT_EQ(result.refusal, EffectRefusal::None);
+    std::size_t changed = 0;
+    std::optional<std::size_t> first;
+    for (std::size_t i = 0; i < result.names.size(); ++i)
+        if (GameChanges(result.names[i]) && changed++ == 0)
+            first = i;
+    const EffectGameCheck check = CheckEffectForGame(result.names);
+    EXPECT_EQ(check.changedFrames, changed);
+    EXPECT_EQ(check.firstChanged, first);
+    if (check.ok())
+        return;
+
+    const EffectFit fit = FitEffectForGame(name, settings, FrameList::kCapacity, 35);
+    auto keptByTheGame = [](const ColouredText& offered, const EffectSettings& s) {
+        const EffectResult made = MakeEffect(offered, s, FrameList::kCapacity);
+        EXPECT_EQ(made.refusal, EffectRefusal::None);
+        for (const ColouredText& frame : made.names)
+            EXPECT_FALSE(GameChanges(frame));
+    };
+    if (fit.band) {
+        EffectSettings wider = settings;
+        wider.band = *fit.band;
+        keptByTheGame(name, wider);
+    }
+    if (fit.window) {
+        EffectSettings narrower = settings;
+        narrower.window = *fit.window;
+        keptByTheGame(name, narrower);
+    }
+    if (fit.letters)
+        keptByTheGame(FirstLetters(name, *fit.letters), settings);
+}
+
+INSTANTIATE_TEST_SUITE_P(LongAndOddNames, EffectGameTest,
+                         testing::Combine(testing::Values(Effect::RainbowCycle, Effect::Wave, Effect::Typewriter,
+                                                          Effect::Blink, Effect::Marquee),
+                                          testing::Values("^2Wolfenstein!", "^1Bob",
+                                                          "^1abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLM",
+                                                          "^4A   B   C   D   E   F   G", "^1Caf\xE9", "^1back\\slash",
+                                                          "^3semi;colon", "^1100%", "^5a b")));
+
+TEST(Effects, offerMoreLettersPerColourOrTheNamesBeginning)
+{
+    const ColouredText name = Name("^2Wolfenstein!");
+    const EffectSettings rainbow = DefaultEffectSettings(Effect::RainbowCycle);
+    EXPECT_EQ(CheckEffectForGame(EffectNames(name, rainbow)).changedFrames, 6u);
+    const EffectFit fit = FitEffectForGame(name, rainbow, FrameList::kCapacity, 35);
+    EXPECT_EQ(fit.band, 2);
+    EXPECT_EQ(fit.letters, 11u);  // 11 letters, each with its code: 33 bytes
+    // A name the game refuses fits no band, only before what it refuses.
+    const EffectFit refused = FitEffectForGame(Name("^1ab;cd"), rainbow, FrameList::kCapacity, 35);
+    EXPECT_EQ(refused.band, std::nullopt);
+    EXPECT_EQ(refused.letters, 2u);
+}
+
+// A name of many thousand letters: made, checked and fitted in one pass over
+// it for each frame and each length tried, not one for each letter.
+TEST(Effects, checkAndFitAVeryLongName)
+{
+    std::string coded = "^1";
+    for (int i = 0; i < 8000; ++i)
+        coded += i % 2 == 0 ? "ab" : "^2cd";
+    const ColouredText name = Name(coded);
+    const EffectSettings rainbow = DefaultEffectSettings(Effect::RainbowCycle);
+    const EffectResult made = MakeEffect(name, rainbow);
+    ASSERT_EQ(made.names.size(), 6u);
+    EXPECT_EQ(CheckEffectForGame(made.names).changedFrames, 6u);
+    const EffectFit fit = FitEffectForGame(name, rainbow, FrameList::kCapacity, 35);
+    EXPECT_EQ(fit.band, std::nullopt);
+    EXPECT_EQ(fit.letters, 11u);
 }
 
 TEST(Effects, offerThePaletteWithoutBlack) { EXPECT_EQ(EffectColours(), Colours("12345679")); }
