@@ -67,6 +67,7 @@ public:
     ColouredFragment(const QTextCharFormat& format, const QTextBlockFormat& blockFormat)
         : base_(format), last_(format), blockFormat_(blockFormat)
     {
+        document_.setUndoRedoEnabled(false);
         cursor_.beginEditBlock();  // nor does the cursor look for the caret's place after each run
     }
 
