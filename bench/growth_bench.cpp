@@ -21,11 +21,13 @@
 #include <string>
 #include <vector>
 
+#include "app/effects_dialog.h"
 #include "app/main_window.h"
 #include "app/rich_text_box.h"
 #include "base/qt_text.h"
 #include "colour/name_document.h"
 #include "colour/palette.h"
+#include "effects/effects.h"
 #include "help_viewer/help_file_loader.h"
 #include "model/pasted_frames.h"
 
@@ -160,6 +162,16 @@ int main(int argc, char* argv[])
              box.SetTextRTF(WriteNameDocument(AlternatingName(letters)));
              Settle();
              return [&box] { box.TextRTF(); };
+         }},
+        {"Rainbow Cycle dialog on a name (made, shown, a frame played)", "letters", 4000, 3,
+         [](int letters) {
+             const ColouredText name = AlternatingName(letters);
+             return [name] {
+                 frmEffects dialog(name, 100, DefaultEffectSettings(Effect::RainbowCycle), std::nullopt, false);
+                 dialog.show();
+                 Settle();
+                 dialog.previewTimer_Timer();
+             };
          }},
         {"open of a script (one set name line, a colour a letter)", "bytes", 4000, 5,
          [&window, &dir](int bytes) {

@@ -97,7 +97,9 @@ public:
     void insertAt(QTextCursor& cursor)
     {
         cursor_.endEditBlock();
+        cursor.beginEditBlock();  // the box's caret is placed once the line is laid out, not now
         cursor.insertFragment(QTextDocumentFragment(&document_));
+        cursor.endEditBlock();
     }
 
 private:
