@@ -68,7 +68,7 @@ public:
         : base_(format), last_(format), blockFormat_(blockFormat)
     {
         document_.setUndoRedoEnabled(false);
-        cursor_.beginEditBlock();  // nor does the cursor look for the caret's place after each run
+        cursor_.beginEditBlock();  // one edit: no looking for the caret after each run
     }
 
     void add(const ColouredText& text)
