@@ -37,17 +37,18 @@ char ByteOf(QChar c)
 ColouredText ColouredTextBetween(const QTextDocument* document, int from, int to)
 {
     ColouredText text;
+    text.reserve(static_cast<std::size_t>(std::max(to - from, 0)));
     for (QTextBlock block = document->findBlock(from); block.isValid() && block.position() <= to;
          block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
+            const int start = fragment.position();  // a walk up the document's tree: once a fragment
+            if (start + fragment.length() <= from || start >= to)
+                continue;
             const ColourValue colour = ColourOfFormat(fragment.charFormat());
             const QString chars = fragment.text();
-            for (int i = 0; i < chars.size(); ++i) {
-                const int position = fragment.position() + i;
-                if (position >= from && position < to)
-                    text.push_back({ByteOf(chars[i]), colour});
-            }
+            for (int i = std::max(from - start, 0); i < chars.size() && start + i < to; ++i)
+                text.push_back({ByteOf(chars[i]), colour});
         }
         const int separator = block.position() + block.length() - 1;
         if (block.next().isValid() && separator >= from && separator < to)
