@@ -12,7 +12,6 @@
 #include "app/rich_text_box.h"
 #include "base/qt_text.h"
 #include "colour/coded_name.h"
-#include "colour/name_document.h"
 #include "colour/palette.h"
 #include "model/pasted_frames.h"
 
