@@ -130,6 +130,9 @@ std::string HelpFileOf(int topics)
 
 int main(int argc, char* argv[])
 {
+    // make bench runs it as it is, with or without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrimo"));
     QApplication::setOrganizationName(QStringLiteral("Tavrimo"));
