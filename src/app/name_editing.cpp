@@ -12,8 +12,8 @@
 #include "app/rich_text_box.h"
 #include "base/qt_text.h"
 #include "colour/coded_name.h"
-#include "colour/name_document.h"
 #include "colour/palette.h"
+#include "model/pasted_frames.h"
 
 namespace tavrimo {
 
@@ -61,11 +61,12 @@ bool frmMain::ShowCodedName(std::string_view codedName)
 
 namespace {
 
+bool IsNameByte(char byte) { return IsNameCharacter(ToQString({&byte, 1}).at(0)); }
+
 // The characters a name box takes, as typing would leave them.
 ColouredText NameCharacters(ColouredText text)
 {
-    std::erase_if(text,
-                  [](const ColouredChar& c) { return !IsNameCharacter(ToQString(std::string(1, c.byte)).at(0)); });
+    std::erase_if(text, [](const ColouredChar& c) { return !IsNameByte(c.byte); });
     return text;
 }
 
@@ -95,21 +96,18 @@ void frmMain::mnuEditPasteCodedName_Click()
 // delay, appended as one change.
 void frmMain::pasteFrames(const QString& text)
 {
-    std::vector<AnimationFrame> pasted;
-    const std::string delay = ToWindows1252(rtDelay->Text());
-    for (const QString& line : text.split(QRegularExpression(QStringLiteral("[\\r\\n]")), Qt::SkipEmptyParts)) {
-        const auto shown = ColouredTextFromCodedName(ToWindows1252(line));
-        if (!shown)
-            throw std::runtime_error("A name on the clipboard is too long to paste.");
-        pasted.push_back({WriteNameDocument(NameCharacters(shown->text), shown->currentColour), delay});
-    }
-    if (pasted.empty())
-        return;
-    if (pasted.size() > static_cast<std::size_t>(FrameList::kCapacity - frameCount())) {
+    const auto room = static_cast<std::size_t>(FrameList::kCapacity - frameCount());
+    const PastedFrames pasted
+        = FramesFromCodedLines(ToWindows1252(text), ToWindows1252(rtDelay->Text()), room, IsNameByte);
+    if (pasted.problem == PasteProblem::TooLong)
+        throw std::runtime_error("A name on the clipboard is too long to paste.");
+    if (pasted.problem == PasteProblem::NoRoom) {
         tellListFull();
         return;
     }
-    appendFrames(QStringLiteral("Paste"), pasted);
+    if (pasted.frames.empty())
+        return;
+    appendFrames(QStringLiteral("Paste"), pasted.frames);
 }
 
 void frmMain::SetDelayText(std::string_view delayText) { rtDelay->SetText(ToQString(delayText)); }

@@ -37,17 +37,18 @@ char ByteOf(QChar c)
 ColouredText ColouredTextBetween(const QTextDocument* document, int from, int to)
 {
     ColouredText text;
+    text.reserve(static_cast<std::size_t>(std::max(to - from, 0)));
     for (QTextBlock block = document->findBlock(from); block.isValid() && block.position() <= to;
          block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
+            const int start = fragment.position();  // a walk up the document's tree: once a fragment
+            if (start + fragment.length() <= from || start >= to)
+                continue;
             const ColourValue colour = ColourOfFormat(fragment.charFormat());
             const QString chars = fragment.text();
-            for (int i = 0; i < chars.size(); ++i) {
-                const int position = fragment.position() + i;
-                if (position >= from && position < to)
-                    text.push_back({ByteOf(chars[i]), colour});
-            }
+            for (int i = std::max(from - start, 0); i < chars.size() && start + i < to; ++i)
+                text.push_back({ByteOf(chars[i]), colour});
         }
         const int separator = block.position() + block.length() - 1;
         if (block.next().isValid() && separator >= from && separator < to)
@@ -55,6 +56,60 @@ ColouredText ColouredTextBetween(const QTextDocument* document, int from, int to
     }
     return text;
 }
+
+// Coloured characters put together in a document of their own and then
+// inserted in one go. Run by run into the box, its cursor worked out where
+// the caret stands after each run, laying the whole line out again: quadratic
+// in the runs of a line. A document of its own, in one edit, has neither a
+// layout to keep nor a caret to place.
+class ColouredFragment {
+public:
+    // `format` is what each run's colour is set in: the format at the caret.
+    ColouredFragment(const QTextCharFormat& format, const QTextBlockFormat& blockFormat)
+        : base_(format), last_(format), blockFormat_(blockFormat)
+    {
+        document_.setUndoRedoEnabled(false);
+        cursor_.beginEditBlock();  // one edit: no looking for the caret after each run
+    }
+
+    void add(const ColouredText& text)
+    {
+        std::string run;
+        std::size_t i = 0;
+        while (i < text.size()) {
+            const ColourValue colour = text[i].colour;
+            run.clear();
+            for (; i < text.size() && text[i].colour == colour && text[i].byte != '\n'; ++i)
+                run += text[i].byte;
+            last_ = base_;
+            last_.setForeground(ToQColor(colour));
+            if (!run.empty())
+                cursor_.insertText(ToQString(run), last_);
+            if (i < text.size() && text[i].byte == '\n') {
+                cursor_.insertBlock(blockFormat_, last_);
+                ++i;
+            }
+        }
+    }
+
+    // A line break in the format of the character before it.
+    void addLineBreak() { cursor_.insertBlock(blockFormat_, last_); }
+
+    void insertAt(QTextCursor& cursor)
+    {
+        cursor_.endEditBlock();
+        cursor.beginEditBlock();  // the box's caret is placed once the line is laid out, not now
+        cursor.insertFragment(QTextDocumentFragment(&document_));
+        cursor.endEditBlock();
+    }
+
+private:
+    QTextDocument document_;
+    QTextCursor cursor_{&document_};
+    QTextCharFormat base_;
+    QTextCharFormat last_;
+    QTextBlockFormat blockFormat_;
+};
 
 }  // namespace
 
@@ -68,25 +123,6 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent)
     colours.setColor(QPalette::Base, kBoxGrey);
     setPalette(colours);
     document()->setDocumentMargin(1);
-}
-
-void RichTextBox::insertColoured(QTextCursor& cursor, const ColouredText& text)
-{
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const ColourValue colour = text[i].colour;
-        std::string run;
-        for (; i < text.size() && text[i].colour == colour && text[i].byte != '\n'; ++i)
-            run += text[i].byte;
-        QTextCharFormat format = cursor.charFormat();
-        format.setForeground(ToQColor(colour));
-        if (!run.empty())
-            cursor.insertText(ToQString(run), format);
-        if (i < text.size() && text[i].byte == '\n') {
-            cursor.insertBlock(cursor.blockFormat(), format);
-            ++i;
-        }
-    }
 }
 
 std::string RichTextBox::TextRTF() const { return WriteNameDocument(colouredText(), SelColor()); }
@@ -103,7 +139,9 @@ void RichTextBox::setColouredText(const ColouredText& text, ColourValue typingCo
 {
     clear();
     QTextCursor cursor = textCursor();
-    insertColoured(cursor, text);
+    ColouredFragment fragment(cursor.charFormat(), cursor.blockFormat());
+    fragment.add(text);
+    fragment.insertAt(cursor);
     setTextCursor(cursor);
     SetSelColor(typingColour);
 }
@@ -158,10 +196,12 @@ void RichTextBox::SetSelRTFLines(const std::vector<std::string_view>& rtfs)
     QTextCursor cursor = textCursor();
     cursor.beginEditBlock();
     cursor.removeSelectedText();
+    ColouredFragment fragment(cursor.charFormat(), cursor.blockFormat());
     for (std::string_view rtf : rtfs) {
-        insertColoured(cursor, ReadNameDocument(rtf).text);
-        cursor.insertText(QStringLiteral("\n"), cursor.charFormat());
+        fragment.add(ReadNameDocument(rtf).text);
+        fragment.addLineBreak();
     }
+    fragment.insertAt(cursor);
     cursor.endEditBlock();
     setTextCursor(cursor);
 }
@@ -171,7 +211,9 @@ void RichTextBox::SetSelColouredText(const ColouredText& text)
     QTextCursor cursor = textCursor();
     cursor.beginEditBlock();  // one step of the box's own undo
     cursor.removeSelectedText();
-    insertColoured(cursor, text);
+    ColouredFragment fragment(cursor.charFormat(), cursor.blockFormat());
+    fragment.add(text);
+    fragment.insertAt(cursor);
     cursor.endEditBlock();
     setTextCursor(cursor);
 }

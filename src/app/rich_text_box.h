@@ -81,7 +81,6 @@ protected:
 private:
     QString filtered(const QString& text) const;
     void insertTyped(const QString& text);
-    void insertColoured(QTextCursor& cursor, const ColouredText& text);
 
     bool singleLine_ = true;
     bool swallowNextRelease_ = false;

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "colour/ascii.h"
@@ -52,21 +53,27 @@ namespace {
 
 // The colours of one name in order of first use; entry 0 is the automatic
 // colour. Names use a handful of colours, so they live in place; opening a
-// script writes one document per frame.
+// script writes one document per frame. Colours past those are looked up by
+// value, so that a name of a colour a letter still costs a step a run.
 class ColourTable {
 public:
     std::size_t entryOf(ColourValue colour)
     {
         if (colour == kAutomaticColour)
             return 0;
-        for (std::size_t i = 0; i < size_; ++i)
-            if (at(i) == colour)
+        for (std::size_t i = 0; i < std::min(size_, inPlace_.size()); ++i)
+            if (inPlace_[i] == colour)
                 return i + 1;
-        if (size_ < inPlace_.size())
+        if (size_ < inPlace_.size()) {
             inPlace_[size_] = colour;
-        else
+            return ++size_;
+        }
+        const auto [entry, added] = moreEntries_.try_emplace(colour, size_ + 1);
+        if (added) {
             more_.push_back(colour);
-        return ++size_;
+            ++size_;
+        }
+        return entry->second;
     }
     std::size_t size() const { return size_; }
     ColourValue at(std::size_t i) const { return i < inPlace_.size() ? inPlace_[i] : more_[i - inPlace_.size()]; }
@@ -74,6 +81,7 @@ public:
 private:
     std::array<ColourValue, 12> inPlace_{};
     std::vector<ColourValue> more_;
+    std::unordered_map<ColourValue, std::size_t> moreEntries_;
     std::size_t size_ = 0;
 };
 

@@ -68,6 +68,16 @@ INSTANTIATE_TEST_SUITE_P(
                                   "\\red255\\green0\\blue0;", "\\cf0\\lang1033\\f0\\fs17 x\\cf1 y"}),
     [](const auto& info) { return std::string(info.param.label); });
 
+// More colours than a name usually has, each used again after all the others.
+ColouredText ThirtyColoursTwice()
+{
+    ColouredText name;
+    for (int round = 0; round < 2; ++round)
+        for (int grey = 0; grey < 30; ++grey)
+            name.push_back({static_cast<char>('a' + grey % 26), RgbColour(grey * 8, grey * 8, 255 - grey)});
+    return name;
+}
+
 class NameDocumentRoundTripTest : public ::testing::TestWithParam<ColouredText> {};
 
 TEST_P(NameDocumentRoundTripTest, readerGivesBackWhatTheWriterWrote)
@@ -84,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(Names, NameDocumentRoundTripTest,
                                            Coloured({{"a;b", kRed}, {"c;\\d", kGreen}}),
                                            Coloured({{"{x}", test::kBlue}, {"\xE9\xFF\x80", kBlack}}),
                                            Coloured({{"  spaced  ", kRed}}),
-                                           Coloured({{"1", kRed}, {"2", kGreen}, {"3", kBlack}})));
+                                           Coloured({{"1", kRed}, {"2", kGreen}, {"3", kBlack}}),
+                                           ThirtyColoursTwice()));
 
 TEST(NameDocumentReader, emptyDocumentReportsItsTypingColour)
 {
