@@ -46,6 +46,13 @@ std::int64_t GamePasses(std::string_view delayText)
 
 bool GameMaySkip(std::string_view delayText) { return GamePasses(delayText) < 2; }
 
+std::string GameSkipNote(std::string_view delayText)
+{
+    if (!GameMaySkip(delayText))
+        return {};
+    return "The game never sends this frame to the server: its delay is shorter than one frame.";
+}
+
 std::vector<std::int64_t> GameFramesHeld(const FrameList& frames)
 {
     std::vector<std::int64_t> held;

@@ -47,6 +47,9 @@ std::vector<std::int64_t> GameFramesHeld(const FrameList& frames);
 // before it is sent.
 bool GameMaySkip(std::string_view delayText);
 
+// The warning for such a frame; empty for a delay of a frame or more.
+std::string GameSkipNote(std::string_view delayText);
+
 class Preview {
 public:
     struct Step {

@@ -276,7 +276,7 @@ TEST(GamePace, switchesThePreviewsStepping)
     Preview preview;
     preview.setGamePace(125);
     EXPECT_EQ(preview.tick(list)->intervalMs, 40);
-    EXPECT_EQ(preview.tick(list)->intervalMs, 100);
+    EXPECT_EQ(preview.tick(list)->intervalMs, 96);  // 25 passes from an odd one: 12 frames of 8 ms
     preview.setGamePace(std::nullopt);
     EXPECT_EQ(preview.tick(list)->intervalMs, 100);
     EXPECT_EQ(preview.tick(list)->intervalMs, 250);
