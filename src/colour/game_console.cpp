@@ -135,10 +135,13 @@ Commands SplitCommands(std::string_view text, std::size_t most)
             continue;
         }
         // Cut: the byte after the command's kLongestCommand bytes is lost.
-        const Outcome outcome = outcomes.From(start + end, state);
-        carried = outcome == Outcome::Ends ? Comment::None : static_cast<Comment>(static_cast<int>(outcome) - 1);
+        const std::size_t cut = start + end;
         result.commands.push_back(rest.substr(0, kLongestCommand));
         start += kLongestCommand + 1;
+        if (result.commands.size() == most)
+            break;  // what the cut command hands on is not needed
+        const Outcome outcome = outcomes.From(cut, state);
+        carried = outcome == Outcome::Ends ? Comment::None : static_cast<Comment>(static_cast<int>(outcome) - 1);
     }
     result.openComment = carried == Comment::Block;
     return result;

@@ -13,6 +13,7 @@
 #include "commands/common_dialog.h"
 #include "script/game_config.h"
 #include "script/game_keys.h"
+#include "script/game_profile.h"
 #include "script/game_variables.h"
 #include "script/save_refusal.h"
 #include "script/script_location.h"
@@ -219,8 +220,10 @@ int GameMaxFpsBeside(const QString& file)
 {
     if (file.isEmpty())
         return kDefaultMaxFps;
-    const std::optional<std::string> config = RealFileSystem().ReadAll(LocateScript(ToPath(file)).gameConfig);
-    return config ? GameMaxFps(*config) : kDefaultMaxFps;
+    const ScriptLocation location = LocateScript(ToPath(file));
+    const GameProfile profile = GameProfileForFolder(location.directory);
+    const std::optional<std::string> config = RealFileSystem().ReadAll(location.gameConfig);
+    return config ? GameMaxFps(*config, profile) : DefaultMaxFps(profile);
 }
 
 bool WriteScriptFile(QWidget* owner, const QString& file, const std::vector<AnimationFrame>& frames)
