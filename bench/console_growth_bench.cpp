@@ -1,7 +1,7 @@
 // How the console model's time grows with a long line: command splitting,
 // and Import's reading of the name, each on one line of n, 2n, 4n and 8n
-// bytes. A linear model takes about twice as long for twice the bytes; the
-// growth factor printed is the time at 8n over the time at 4n.
+// bytes. A linear model takes about twice as long for twice the bytes: the
+// growth factors printed are each time over the one before.
 //
 //   tavrimo_console_growth_bench [n in bytes, 1 MB by default]
 
