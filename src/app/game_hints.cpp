@@ -53,8 +53,15 @@ void frmMain::updateNameHint()
 {
     // An empty box is a name not yet begun, not one the game would refuse.
     const AnimationFrame frame = editedFrame();
-    QStringList sentences = rtName->TextLength() == 0 ? QStringList() : NameSentences(frame.nameRtf);
-    AddDelaySentences(sentences, frame.delayText);
+    QStringList sentences;
+    if (rtName->TextLength() == 0) {
+        // No frame begun: only what the game makes of the delay.
+        if (const std::string note = GameDelayNote(frame.delayText); !note.empty())
+            sentences << ToQString(note);
+    } else {
+        sentences = NameSentences(frame.nameRtf);
+        AddDelaySentences(sentences, frame.delayText);
+    }
     if (!scriptSizeNote_.isEmpty())
         sentences << scriptSizeNote_;
     statusText->setText(sentences.isEmpty() ? QStringLiteral("Status") : sentences.constFirst());
