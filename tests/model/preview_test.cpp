@@ -155,6 +155,7 @@ TEST(GamePace, stepsAsTheGameWaits)
         {"10", 0, 5},     // unlimited: a millisecond a frame
         {"10", -3, 5},
         {"10", 2000, 5},
+        {"10", 2147483647, 5},  // com_maxfps beyond an int: no frame cap either
         {"10", 1000, 5},
         {"10", 999, 5},
         {"10", 1, 5000},
