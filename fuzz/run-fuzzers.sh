@@ -16,7 +16,7 @@ dict_of() {
     name_document|coded_name_from_rtf) echo rtf ;;
     coded_name|game_name|script_reader) echo script ;;
     delay_value) echo delay ;;
-    game_config) echo config ;;
+    game_config|player_name) echo config ;;
     help_file) echo help ;;
   esac
 }
@@ -30,6 +30,7 @@ max_len_of() {
     delay_value) echo 512 ;;
     name_document|coded_name_from_rtf|game_config) echo 16384 ;;
     help_file) echo 1200000 ;;
+    player_name) echo 1048576 ;;  # long lines: many commands cut at 1023 bytes
     *) echo 4096 ;;
   esac
 }

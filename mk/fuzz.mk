@@ -5,7 +5,7 @@
 
 FUZZ_DIR      ?= build-fuzz
 FUZZ_SECONDS  ?= 60
-FUZZ_TARGETS  ?= name_document coded_name_from_rtf coded_name game_name delay_value script_reader game_config
+FUZZ_TARGETS  ?= name_document coded_name_from_rtf coded_name game_name delay_value script_reader game_config player_name
 FUZZ_PACKAGES := cmake ninja-build clang libclang-rt-14-dev googletest libgtest-dev
 
 .PHONY: fuzz fuzz-build fuzz-qt-build deps-fuzz

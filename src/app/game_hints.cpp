@@ -27,11 +27,19 @@ QStringList NameSentences(const std::string& nameRtf, bool withGameColours = tru
     return sentences;
 }
 
+// What the game does with the delay: frames it never sends first.
+void AddDelaySentences(QStringList& sentences, const std::string& delayText)
+{
+    if (const std::string note = GameSkipNote(delayText); !note.empty())
+        sentences << ToQString(note);
+    if (const std::string note = GameDelayNote(delayText); !note.empty())
+        sentences << ToQString(note);
+}
+
 QStringList FrameSentences(const AnimationFrame& frame, bool withGameColours = true)
 {
     QStringList sentences = NameSentences(frame.nameRtf, withGameColours);
-    if (const std::string note = GameDelayNote(frame.delayText); !note.empty())
-        sentences << ToQString(note);
+    AddDelaySentences(sentences, frame.delayText);
     return sentences;
 }
 
@@ -45,9 +53,15 @@ void frmMain::updateNameHint()
 {
     // An empty box is a name not yet begun, not one the game would refuse.
     const AnimationFrame frame = editedFrame();
-    QStringList sentences = rtName->TextLength() == 0 ? QStringList() : NameSentences(frame.nameRtf);
-    if (const std::string note = GameDelayNote(frame.delayText); !note.empty())
-        sentences << ToQString(note);
+    QStringList sentences;
+    if (rtName->TextLength() == 0) {
+        // No frame begun: only what the game makes of the delay.
+        if (const std::string note = GameDelayNote(frame.delayText); !note.empty())
+            sentences << ToQString(note);
+    } else {
+        sentences = NameSentences(frame.nameRtf);
+        AddDelaySentences(sentences, frame.delayText);
+    }
     if (!scriptSizeNote_.isEmpty())
         sentences << scriptSizeNote_;
     if (!statusNote_.isEmpty())

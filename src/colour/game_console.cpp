@@ -1,58 +1,149 @@
 #include "colour/game_console.h"
 
+#include <array>
 #include <climits>
 
 #include "colour/ascii.h"
 
 namespace tavrimo::console {
 
-Commands SplitCommands(std::string_view text)
+namespace {
+
+// The scan that looks for the end of a command: the parity of the double
+// quotes seen since the command began, and the comment it is in.
+enum class Comment : unsigned char { None, Line, Block };
+
+struct ScanState {
+    bool oddQuotes = false;
+    Comment comment = Comment::None;
+    int index() const { return (oddQuotes ? 3 : 0) + static_cast<int>(comment); }
+    static ScanState FromIndex(int index) { return {index >= 3, static_cast<Comment>(index % 3)}; }
+};
+inline constexpr int kScanStates = 6;
+
+// One byte of the scan: true when the command ends at `at` (for "*/", the
+// "*" is the command's last byte and `at` moves onto the "/").
+bool ScanByte(std::string_view text, std::size_t& at, ScanState& state)
+{
+    const char c = text[at];
+    if (c == '"')
+        state.oddQuotes = !state.oddQuotes;
+    if (!state.oddQuotes) {
+        if (at + 1 < text.size()) {
+            const char next = text[at + 1];
+            if (state.comment != Comment::Block && c == '/' && next == '/') {
+                state.comment = Comment::Line;
+            } else if (state.comment != Comment::Line && c == '/' && next == '*') {
+                state.comment = Comment::Block;
+            } else if (state.comment == Comment::Block && c == '*' && next == '/') {
+                state.comment = Comment::None;
+                ++at;
+                return true;
+            }
+        }
+        if (state.comment == Comment::None && c == ';')
+            return true;
+    }
+    if (state.comment != Comment::Block && (c == '\n' || c == '\r')) {
+        state.comment = Comment::None;
+        return true;
+    }
+    return false;
+}
+
+// How a scan that runs on from a byte ends: at a command's end (after which
+// no comment is open), or at the end of the text inside some comment.
+enum class Outcome : unsigned char { Ends, OpenNone, OpenLine, OpenBlock };
+
+Outcome OpenAt(Comment comment) { return static_cast<Outcome>(1 + static_cast<int>(comment)); }
+
+// The comment a command cut at kLongestCommand bytes hands on to the next
+// one is where the game's scan of the cut command stopped, however far past
+// the cut. Scanning on from every cut would take time quadratic in a long
+// line; instead the outcome from each state is worked out once, backwards
+// over the text, and kept every kStride bytes.
+class ScanOutcomes {
+public:
+    explicit ScanOutcomes(std::string_view text) : text_(text) {}
+
+    Outcome From(std::size_t at, ScanState state)
+    {
+        if (kept_.empty())
+            Compute();
+        for (; at < text_.size(); ++at) {
+            if (at % kStride == 0)
+                return kept_[at / kStride][state.index()];
+            if (ScanByte(text_, at, state))
+                return Outcome::Ends;
+        }
+        return OpenAt(state.comment);
+    }
+
+private:
+    static constexpr std::size_t kStride = 1024;
+    using Row = std::array<Outcome, kScanStates>;
+
+    void Compute()
+    {
+        kept_.resize(text_.size() / kStride + 1);
+        Row next;
+        for (int s = 0; s < kScanStates; ++s)
+            next[s] = OpenAt(ScanState::FromIndex(s).comment);
+        for (std::size_t at = text_.size(); at-- > 0;) {
+            // After a byte the scan either ends or goes on at the next one:
+            // the "*/" that skips a byte also ends the command.
+            Row here;
+            for (int s = 0; s < kScanStates; ++s) {
+                ScanState state = ScanState::FromIndex(s);
+                std::size_t pos = at;
+                here[s] = ScanByte(text_, pos, state) ? Outcome::Ends : next[state.index()];
+            }
+            next = here;
+            if (at % kStride == 0)
+                kept_[at / kStride] = here;
+        }
+    }
+
+    std::string_view text_;
+    std::vector<Row> kept_;
+};
+
+}  // namespace
+
+Commands SplitCommands(std::string_view text, std::size_t most)
 {
     Commands result;
-    // Both comment states carry over from one command to the next: a command
-    // cut at 1023 bytes inside a comment goes on inside it.
-    bool inLineComment = false;
-    bool inBlockComment = false;
+    ScanOutcomes outcomes(text);
+    // The comment a cut command leaves open carries over to the next one.
+    Comment carried = Comment::None;
     std::size_t start = 0;
-    while (start < text.size()) {
+    while (start < text.size() && result.commands.size() < most) {
         const std::string_view rest = text.substr(start);
+        ScanState state{false, carried};
         std::size_t end = 0;
-        int quotes = 0;
-        for (; end < rest.size(); ++end) {
-            const char c = rest[end];
-            if (c == '"')
-                ++quotes;
-            if (quotes % 2 == 0) {
-                if (end + 1 < rest.size()) {
-                    const char next = rest[end + 1];
-                    if (!inBlockComment && c == '/' && next == '/') {
-                        inLineComment = true;
-                    } else if (!inLineComment && c == '/' && next == '*') {
-                        inBlockComment = true;
-                    } else if (inBlockComment && c == '*' && next == '/') {
-                        // The command ends with the "*": the "/" is dropped
-                        // and what follows is the next command.
-                        inBlockComment = false;
-                        ++end;
-                        break;
-                    }
-                }
-                if (!inLineComment && !inBlockComment && c == ';')
-                    break;
-            }
-            if (!inBlockComment && (c == '\n' || c == '\r')) {
-                inLineComment = false;
+        bool ended = false;
+        for (; end < rest.size() && end < kLongestCommand; ++end) {
+            if (ScanByte(rest, end, state)) {
+                ended = true;
                 break;
             }
         }
-        if (end > kLongestCommand)
-            end = kLongestCommand;
-        result.commands.push_back(rest.substr(0, end));
-        // The byte at the end (the separator, or the first one past a long
-        // command) is dropped.
-        start += end == rest.size() ? end : end + 1;
+        if (ended || end == rest.size()) {
+            carried = ended ? Comment::None : state.comment;
+            result.commands.push_back(rest.substr(0, end));
+            start += end == rest.size() ? end : end + 1;
+            continue;
+        }
+        // Cut: the byte after the command's kLongestCommand bytes is lost.
+        const std::size_t cut = start + end;
+        result.commands.push_back(rest.substr(0, kLongestCommand));
+        start += kLongestCommand + 1;
+        if (result.commands.size() == most)
+            break;  // what the cut command hands on is not needed
+        const Outcome outcome = outcomes.From(cut, state);
+        carried = outcome == Outcome::Ends ? Comment::None : static_cast<Comment>(static_cast<int>(outcome) - 1);
     }
-    result.openComment = inBlockComment;
+    result.openComment = carried == Comment::Block;
     return result;
 }
 

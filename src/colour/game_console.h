@@ -13,6 +13,7 @@
 // game reads bytes as signed), double quotes group words and are removed, and
 // comments end the word before them.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +28,10 @@ struct Commands {
     bool openComment = false;                // a "/*" still open at the end: it hides what follows, line breaks too
 };
 
-Commands SplitCommands(std::string_view text);
+// The commands of `text`, at most `most` of them (the first command alone
+// needs no more than its own bytes read). Takes time in proportion to the
+// text, however long its lines.
+Commands SplitCommands(std::string_view text, std::size_t most = SIZE_MAX);
 
 struct Word {
     std::string text;

@@ -155,10 +155,15 @@ GameNameReport CheckNameValue(std::string_view value)
     std::string in;
     in.reserve(value.size());
     for (char c : value) {
-        if (IsHighByte(c))
+        if (IsHighByte(c)) {
             Add(report, GameNameHint::HighBytes);
-        else
+        } else if (c == '%') {
+            // The message that carries the name to the server writes it so.
+            Add(report, GameNameHint::PercentDot);
+            in += '.';
+        } else {
             in += c;
+        }
     }
     if (in.find_first_of("\\;\"") != std::string::npos) {
         Add(report, GameNameHint::Refused);
@@ -236,6 +241,8 @@ std::string_view HintSentence(GameNameHint hint)
     case GameNameHint::HighBytes:
         return "The game removes letters such as \xE9 or \xFC: only plain ASCII letters reach it (in a script, "
                "one between two words leaves a blank).";
+    case GameNameHint::PercentDot:
+        return "The game sends % as a dot: other players see . where you typed %.";
     case GameNameHint::WordsJoined:
         return "In a script the game keeps one blank between words: runs of blanks become one, a tab becomes a "
                "blank, and blanks at either end are dropped.";

@@ -8,7 +8,7 @@
 // name cleaning: names with \ ; or " are refused, bytes above 127 removed,
 // black codes dropped, leading blanks and runs of more than three blanks
 // cut, at most 35 bytes kept, and a name without a visible character becomes
-// "UnnamedPlayer".
+// "UnnamedPlayer". On its way to the server every "%" becomes ".".
 
 #include <string>
 #include <string_view>
@@ -28,6 +28,7 @@ enum class GameNameHint {
     Comment,        // "//" or "/* */": that part of the name is ignored
     QuotesRemoved,  // double quotes are removed and group words
     HighBytes,      // bytes above 127 are removed (between two words, a blank is left)
+    PercentDot,     // the network message turns "%" into "."
     WordsJoined,    // in a script line, words are joined by single blanks
     Blanks,         // leading blanks dropped, runs of more than three blanks shortened
     BlackRemoved,   // ^8, ^0 (and ^ before h, p, x) are removed

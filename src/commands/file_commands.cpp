@@ -13,6 +13,8 @@
 #include "commands/common_dialog.h"
 #include "model/frame_list.h"
 #include "script/game_config.h"
+#include "script/game_keys.h"
+#include "script/game_profile.h"
 #include "script/game_variables.h"
 #include "script/save_refusal.h"
 #include "script/script_location.h"
@@ -141,6 +143,11 @@ QString ConfigurationNotUpdated(GameConfigStatus status)
         text += QObject::tr("\nAnother program (the game, perhaps) kept rewriting it meanwhile, so the key was "
                             "not bound; the file is as that program left it. Save again once it has finished.");
         break;
+    case GameConfigStatus::BindNotRead:
+        text += QObject::tr("\nThe game would never read a binding added at its end: a /* comment is left open "
+                            "there, or the file holds a zero byte, or taking out the key's old binding would "
+                            "leave a comment open. Nothing was changed.");
+        break;
     case GameConfigStatus::OwnerNotKept:
         text += QObject::tr("\nIt belongs to another user, and an updated copy could not be given back to them: "
                             "the game could no longer write it. Nothing was changed.");
@@ -214,6 +221,15 @@ QString KeyRefusal(const QString& activationKey, const KeyCheck& check)
     case KeyProblem::EndsCommand:
         why = QObject::tr("in the activation key \"%1\", %2.").arg(activationKey, WhatTheGameDoes(check.found));
         break;
+    case KeyProblem::UnknownKey: {
+        QStringList closest;
+        for (const std::string& name : ClosestKeyNames(ToWindows1252(activationKey.trimmed())))
+            closest << ToQString(name);
+        why = QObject::tr("the game knows no key named \"%1\": it would answer that it isn't a valid key, and the "
+                          "key would run nothing. The closest key names are %2.")
+                  .arg(activationKey.trimmed(), closest.join(QStringLiteral(", ")));
+        break;
+    }
     case KeyProblem::None:
         break;
     }
@@ -264,8 +280,10 @@ int GameMaxFpsBeside(const QString& file)
 {
     if (file.isEmpty())
         return kDefaultMaxFps;
-    const std::optional<std::string> config = RealFileSystem().ReadAll(LocateScript(ToPath(file)).gameConfig);
-    return config ? GameMaxFps(*config) : kDefaultMaxFps;
+    const ScriptLocation location = LocateScript(ToPath(file));
+    const GameProfile profile = GameProfileForFolder(location.directory);
+    const std::optional<std::string> config = RealFileSystem().ReadAll(location.gameConfig);
+    return config ? GameMaxFps(*config, profile) : DefaultMaxFps(profile);
 }
 
 bool WriteScriptFile(QWidget* owner, const QString& file, const std::vector<AnimationFrame>& frames, QString* backup)
@@ -358,11 +376,17 @@ bool BindScript(QWidget* owner, const QString& file, const QString& activationKe
     }
     const QString fileName = QFileInfo(file).fileName();
     const QString execFileName = ToQString(GameExecFileName(ToWindows1252(fileName)));
-    if (execFileName != fileName)
+    if (execFileName == fileName + QStringLiteral(".cfg"))
         Tell(owner,
              QObject::tr("The script was saved and bound to %1, but the game adds \".cfg\" to a file name "
                          "without a dot: the key will look for \"%2\", not for \"%3\".\n"
                          "Save it again with Save As under a name that ends in \".cfg\".")
+                 .arg(activationKey.trimmed(), execFileName, fileName));
+    else if (execFileName != fileName)
+        Tell(owner,
+             QObject::tr("The script was saved and bound to %1, but the game keeps only 63 characters of the file "
+                         "name, then adds what fits of \".cfg\" when no dot is left: the key will look for \"%2\", "
+                         "not for \"%3\".\nSave it again with Save As under a shorter name that ends in \".cfg\".")
                  .arg(activationKey.trimmed(), execFileName, fileName));
     return true;
 }

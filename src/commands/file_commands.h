@@ -54,7 +54,8 @@ QString AskConfigurationToImport(CommonDialog& dialog);
 std::optional<std::string> ImportPlayerName(QWidget* owner, const QString& file);
 
 // com_maxfps of the game configuration beside the script `file`, as the game
-// reads it; 85 without a script, a configuration or the setting.
+// reads it; without the setting, the default of the game the folder belongs
+// to (85, or 76 for the open-source build); 85 without a script.
 int GameMaxFpsBeside(const QString& file);
 
 // Puts the coded name of the name document `nameRtf` on the clipboard, which

@@ -1,5 +1,6 @@
 #include "model/delay_value.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -143,8 +144,10 @@ std::int64_t DelayUnits(std::string_view delayText)
 
 std::optional<int> GameWaitPasses(std::string_view delayText)
 {
-    const std::string line = "wait " + std::string(delayText.substr(0, delayText.find('\0'))) + "\r\n";
-    const console::Words words = console::SplitWords(console::SplitCommands(line).commands.front());
+    // The command lies within the line's first kLongestCommand bytes.
+    delayText = delayText.substr(0, std::min(delayText.find('\0'), console::kLongestCommand));
+    const std::string line = "wait " + std::string(delayText) + "\r\n";
+    const console::Words words = console::SplitWords(console::SplitCommands(line, 1).commands.front());
     if (words.words.size() != 2)
         return 1;
     int passes = 0;

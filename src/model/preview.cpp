@@ -32,10 +32,45 @@ std::string GameDelayNote(std::string_view delayText)
 
 int GameFrameMs(int maxFps) { return maxFps > 0 && maxFps <= 1000 ? 1000 / maxFps : 1; }
 
-int GameIntervalMs(std::string_view delayText, int maxFps)
+namespace {
+
+// Passes of the command buffer the game waits after this frame; a number
+// builds read differently counts as the preview's units.
+std::int64_t GamePasses(std::string_view delayText)
 {
     const std::optional<int> read = GameWaitPasses(delayText);
-    const std::int64_t passes = std::max<std::int64_t>(1, read ? *read : DelayUnits(delayText));
+    return read ? *read : std::clamp<std::int64_t>(DelayUnits(delayText), 0, kLongestPreviewIntervalMs);
+}
+
+}  // namespace
+
+bool GameMaySkip(std::string_view delayText) { return GamePasses(delayText) < 2; }
+
+std::string GameSkipNote(std::string_view delayText)
+{
+    if (!GameMaySkip(delayText))
+        return {};
+    return "The game never sends this frame to the server: its delay is shorter than one frame.";
+}
+
+std::vector<std::int64_t> GameFramesHeld(const FrameList& frames)
+{
+    std::vector<std::int64_t> held;
+    held.reserve(static_cast<std::size_t>(frames.frameCount()));
+    std::int64_t pass = 0;  // the pass that sets the frame's name
+    for (int number = 1; number <= frames.frameCount(); ++number) {
+        const std::int64_t next = pass + GamePasses(frames.frame(number).delayText);
+        // The name is sent after every odd pass from its own up to the next
+        // name's.
+        held.push_back(next / 2 - pass / 2);
+        pass = next;
+    }
+    return held;
+}
+
+int GameIntervalMs(std::string_view delayText, int maxFps)
+{
+    const std::int64_t passes = std::max<std::int64_t>(1, GamePasses(delayText));
     const std::int64_t halves = passes * GameFrameMs(maxFps);  // a pass is half a frame
     return static_cast<int>(std::min<std::int64_t>((halves + 1) / 2, kLongestPreviewIntervalMs));
 }
@@ -44,13 +79,27 @@ std::optional<Preview::Step> Preview::tick(const FrameList& frames)
 {
     if (frames.frameCount() == 0 || previewPosition_ > frames.frameCount())
         return std::nullopt;
-    const std::string& delayText = frames.frame(previewPosition_).delayText;
-    const Step step{previewPosition_, gamePace_ ? GameIntervalMs(delayText, *gamePace_) : PreviewIntervalMs(delayText)};
-    frameOnShow_ = previewPosition_;
+    Step step{previewPosition_, 0};
+    if (gamePace_) {
+        // Only the names the server receives, each for as long as it holds it.
+        const std::vector<std::int64_t> held = GameFramesHeld(frames);
+        const int count = frames.frameCount();
+        int number = previewPosition_;
+        for (int looked = 0; looked < count && held[number - 1] == 0; ++looked)
+            number = number % count + 1;
+        if (held[number - 1] == 0) {
+            // Nothing goes out between the names: the last one stays.
+            step = {count, kLongestPreviewIntervalMs};
+        } else {
+            const std::int64_t ms = held[number - 1] * GameFrameMs(*gamePace_);
+            step = {number, static_cast<int>(std::min<std::int64_t>(ms, kLongestPreviewIntervalMs))};
+        }
+    } else {
+        step.intervalMs = PreviewIntervalMs(frames.frame(previewPosition_).delayText);
+    }
+    frameOnShow_ = step.frameNumber;
     due_ = false;
-    ++previewPosition_;
-    if (previewPosition_ > frames.frameCount())
-        previewPosition_ = 1;
+    previewPosition_ = step.frameNumber % frames.frameCount() + 1;
     return step;
 }
 

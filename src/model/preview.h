@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/frame_list.h"
 
@@ -34,6 +35,20 @@ std::string GameDelayNote(std::string_view delayText);
 // preview's units), rounded to whole milliseconds and capped as above.
 int GameFrameMs(int maxFps);
 int GameIntervalMs(std::string_view delayText, int maxFps);
+
+// The game's frames during which the server holds each frame's name, when a
+// key press plays the list once: the name goes out once a frame, after the
+// frame's two passes, so a name whose wait ends before a frame is over (a
+// delay the game reads as 0 or 1 pass) may never leave the player's machine
+// and counts 0. The first name is set in a frame's first pass.
+std::vector<std::int64_t> GameFramesHeld(const FrameList& frames);
+
+// Fewer than the two passes of a frame: the next name may replace this one
+// before it is sent.
+bool GameMaySkip(std::string_view delayText);
+
+// The warning for such a frame; empty for a delay of a frame or more.
+std::string GameSkipNote(std::string_view delayText);
 
 class Preview {
 public:

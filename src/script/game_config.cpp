@@ -1,5 +1,8 @@
 #include "script/game_config.h"
 
+#include <optional>
+#include <vector>
+
 #include "colour/game_console.h"
 #include "script/file_replacement.h"
 #include "script/save_refusal.h"
@@ -60,13 +63,48 @@ bool BindsKey(std::string_view line, std::string_view activationKey)
 
 bool IsUsableActivationKey(std::string_view activationKey) { return CheckActivationKey(activationKey).ok(); }
 
+namespace {
+
+// The line less the key's own bind and unbind commands, each taken out with
+// the ";" that parted it from its neighbour; nothing when no other command
+// is left.
+std::optional<std::string> WithoutKeyCommands(std::string_view line, std::string_view activationKey)
+{
+    const std::vector<std::string_view> commands = console::SplitCommands(line).commands;
+    std::string kept;
+    bool removed = false;
+    bool keptCommand = false;
+    std::size_t from = 0;  // the first byte not yet copied
+    for (std::string_view command : commands) {
+        const std::size_t start = static_cast<std::size_t>(command.data() - line.data());
+        if (!BindsKey(command, activationKey)) {
+            keptCommand = keptCommand || !console::SplitWords(command).words.empty();
+            continue;
+        }
+        removed = true;
+        // Up to the next command's start, or back to the last one's end.
+        const std::size_t end = std::min(line.size(), start + command.size() + 1);
+        const std::size_t cutFrom = (end == line.size() && start > from) ? start - 1 : start;
+        kept.append(line.substr(from, cutFrom - from));
+        from = end;
+    }
+    if (!removed)
+        return std::string(line);
+    if (!keptCommand)
+        return std::nullopt;
+    kept.append(line.substr(std::min(from, line.size())));
+    return kept;
+}
+
+}  // namespace
+
 std::string RewriteGameConfig(std::string_view config, std::string_view activationKey, std::string_view scriptFileName)
 {
     std::string out;
     out.reserve(config.size() + config.size() / 16 + 64);
     ForEachLine(config, [&](std::string_view line) {
-        if (!BindsKey(line, activationKey)) {
-            out += line;
+        if (std::optional<std::string> kept = WithoutKeyCommands(line, activationKey)) {
+            out += *kept;
             out += kLineBreak;
         }
         return true;
@@ -74,6 +112,18 @@ std::string RewriteGameConfig(std::string_view config, std::string_view activati
     out += BindLine(activationKey, scriptFileName);
     out += kLineBreak;
     return out;
+}
+
+bool GameReadsLastLine(std::string_view config, std::string_view lastLine)
+{
+    if (config.find('\0') != std::string_view::npos)
+        return false;  // the game reads the file as a C string
+    const console::Commands split = console::SplitCommands(config);
+    const char* const lineStart = config.data() + config.size() - kLineBreak.size() - lastLine.size();
+    for (auto command = split.commands.rbegin(); command != split.commands.rend(); ++command)
+        if (command->data() == lineStart)
+            return *command == lastLine && !split.openComment;
+    return false;
 }
 
 GameConfigResult UpdateGameConfig(const std::filesystem::path& script, std::string_view activationKey,
@@ -87,8 +137,20 @@ GameConfigResult UpdateGameConfig(const std::filesystem::path& script, std::stri
     const std::filesystem::path config = files.ResolveLinks(location.gameConfig);
     if (!files.Exists(config))
         return {GameConfigStatus::NoGameConfig};
-    const auto rewrite
-        = [&](std::string_view text) { return RewriteGameConfig(text, activationKey, location.fileName); };
+    const std::string bindLine = BindLine(activationKey, location.fileName);
+    const auto readable = [&](std::string_view text, const std::string& rewritten) {
+        return text.find('\0') == std::string_view::npos && GameReadsLastLine(rewritten, bindLine);
+    };
+    // Looked at before anything is written: a bind line the game would not
+    // read leaves the configuration as it is.
+    const std::optional<std::string> current = files.ReadAll(config);
+    if (current && !readable(*current, RewriteGameConfig(*current, activationKey, location.fileName)))
+        return {GameConfigStatus::BindNotRead};
+    const auto rewrite = [&](std::string_view text) {
+        std::string rewritten = RewriteGameConfig(text, activationKey, location.fileName);
+        // Changed meanwhile into a file that hides the line: its bytes stay.
+        return readable(text, rewritten) ? rewritten : std::string(text);
+    };
     switch (UpdateFile(config, kGameConfigTempName, rewrite, files)) {
     case ReplaceStatus::Replaced:
         return {GameConfigStatus::Updated};

@@ -29,8 +29,14 @@ bool BindsKey(std::string_view line, std::string_view activationKey);
 bool IsUsableActivationKey(std::string_view activationKey);
 
 // The configuration's new content: its lines less the key's old bindings,
-// each ended by CR LF, then the bind line.
+// each ended by CR LF, then the bind line. A line that holds the key's
+// binding among other commands keeps the others: the game runs each on its
+// own.
 std::string RewriteGameConfig(std::string_view config, std::string_view activationKey, std::string_view scriptFileName);
+
+// True when the game runs `lastLine`, the last line of `config`, as a
+// command of its own: no zero byte before it, no "/*" left open over it.
+bool GameReadsLastLine(std::string_view config, std::string_view lastLine);
 
 enum class GameConfigStatus {
     Updated,
@@ -47,6 +53,8 @@ enum class GameConfigStatus {
                         // started over; the configuration stays as that writer left it
     OwnerNotKept,       // the configuration belongs to a user or group that this user cannot give it
                         // back to; nothing changed
+    BindNotRead,        // the game would not read the appended bind line (a "/*" left open, a zero byte);
+                        // nothing changed
 };
 
 struct GameConfigResult {

@@ -1,5 +1,7 @@
 #include "script/save_refusal.h"
 
+#include "script/game_keys.h"
+
 namespace tavrimo {
 namespace {
 
@@ -67,11 +69,12 @@ FileNameProblem CheckScriptFileName(const std::filesystem::path& script)
 
 std::string GameExecFileName(std::string_view fileName)
 {
-    for (std::size_t at = fileName.size(); at > 1; --at) {
-        if (fileName[at - 1] == '.')
-            return std::string(fileName);
-    }
-    return std::string(fileName) + ".cfg";
+    // exec copies the name into a buffer of 64 bytes, then adds as much of
+    // ".cfg" as still fits when no dot is left in it.
+    const std::string_view kept = fileName.substr(0, kLongestExecFileName);
+    if (kept.find('.') != std::string_view::npos)
+        return std::string(kept);
+    return (std::string(kept) + ".cfg").substr(0, kLongestExecFileName);
 }
 
 KeyCheck CheckActivationKey(std::string_view activationKey)
@@ -87,6 +90,8 @@ KeyCheck CheckActivationKey(std::string_view activationKey)
         if (byte <= ' ' || byte > 126)
             return {KeyProblem::SplitsWords, {}};
     }
+    if (!IsGameKeyName(key))
+        return {KeyProblem::UnknownKey, {}};
     return {};
 }
 

@@ -43,7 +43,8 @@ inline constexpr std::size_t kLongestExecFileName = 63;
 FileNameProblem CheckScriptFileName(const std::filesystem::path& script);
 
 // The file the game's exec command reads for the bind line's file name: it
-// adds ".cfg" to a name without a dot (a dot in first place does not count).
+// keeps the first 63 bytes, and adds to a name without a dot anywhere as
+// much of ".cfg" as fits in those 63.
 std::string GameExecFileName(std::string_view fileName);
 
 enum class KeyProblem {
@@ -51,6 +52,7 @@ enum class KeyProblem {
     Empty,        // nothing but blanks
     SplitsWords,  // a blank, tab, control character or byte above 127 inside it
     EndsCommand,  // ; " // or /*: the rest of the bind line would run otherwise
+    UnknownKey,   // one word, but no key name the game knows: it binds nothing
 };
 
 struct KeyCheck {
@@ -61,7 +63,8 @@ struct KeyCheck {
 
 // The activation key must be one word of the game's console, or the bind
 // line "bind <key> ..." would bind another key, or run commands of its own
-// each time the game loads its configuration. Blanks around it do no harm.
+// each time the game loads its configuration, and a key name the game knows
+// (see game_keys.h), or the game binds nothing. Blanks around it do no harm.
 KeyCheck CheckActivationKey(std::string_view activationKey);
 
 // The original game inserts a script into its 16 KiB command buffer with a

@@ -180,8 +180,9 @@ void ComposingTest::import_readsThePlayersNameIntoTheNameBox_data()
         << "";
     QTest::newRow("coloured, CR LF") << QByteArray("seta name \"^1Old^7Name\"\r\nseta rate 25000\r\n") << "1Old7Name"
                                      << "";
-    QTest::newRow("Windows-1252 letters")
-        << QByteArray("seta name \"^2Z\xFCrich\"\r\n") << QString::fromLatin1("2Z\xFCrich") << "";
+    // The game drops the bytes above 127 from the name it sends.
+    QTest::newRow("Windows-1252 letters") << QByteArray("seta name \"^2Z\xFCrich\"\r\n") << "2Zrich"
+                                          << "";
     QTest::newRow("the last one counts") << QByteArray("seta name \"^1a\"\nseta name \"^3b\"\n") << "3b"
                                          << "";
     QTest::newRow("no name") << QByteArray("seta rate 25000\r\n") << "7keep"

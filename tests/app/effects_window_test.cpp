@@ -316,7 +316,7 @@ void EffectsWindowTest::dialog_checksItsDelayAsTheWindowAndSave()
 {
     QFETCH(QString, delay);
     QFETCH(bool, saveRefuses);
-    Compose("", delay.toLatin1().constData());
+    Compose("^4Bob", delay.toLatin1().constData());  // the name the dialog makes its frames of
     const QString windowSays = ui().statusText->toolTip();
 
     EffectSettings settings = DefaultEffectSettings(Effect::Blink);

@@ -244,8 +244,12 @@ void GameHintsTest::delayWarningGivesBothFigures()
     window.Form_Load();
     SetName(window, "ok", test::kRed);
     ui.rtDelay->SetText("1E2");
-    const QString note = QStringLiteral("The game waits 1 frame pass here, the preview 100 units.");
-    QCOMPARE(ui.statusText->text(), note);
+    // One pass is less than a frame: the warning that the frame may never be
+    // sent comes first.
+    const QString skipped
+        = QStringLiteral("The game never sends this frame to the server: its delay is shorter than one frame.");
+    const QString note = skipped + QStringLiteral("\nThe game waits 1 frame pass here, the preview 100 units.");
+    QCOMPARE(ui.statusText->text(), skipped);
     window.addButton_Click();
     QCOMPARE(window.frameCount(), 1);
     QCOMPARE(ui.rtList->lineNote(0), note);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "colour/game_console.h"
 
 namespace tavrimo::console {
@@ -33,8 +35,89 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"blockCommentEndInQuotesIsText", "a/*\"*/\"*/b", {"a/*\"*/\"*", "b"}, false},
         SplitCase{"openBlockComment", "a/*b;c\nd", {"a/*b;c\nd"}, true},
         SplitCase{"longCommandLosesOneByte", std::string(1023, 'a') + "bc", {std::string(1023, 'a'), "c"}, false},
-        SplitCase{"exactly1023", std::string(1023, 'a') + ";b", {std::string(1023, 'a'), "b"}, false}),
+        SplitCase{"exactly1023", std::string(1023, 'a') + ";b", {std::string(1023, 'a'), "b"}, false},
+        // The scan of a cut command runs on past the cut: a comment it opens
+        // there stays open for the next command unless the scan found an end.
+        SplitCase{"cutInsideOpenComment", std::string(1022, 'a') + "/*;b", {std::string(1022, 'a') + "/", ";b"}, true},
+        SplitCase{"cutInsideClosedComment",
+                  std::string(1022, 'a') + "/*;b*/c",
+                  {std::string(1022, 'a') + "/", "", "b*/c"},
+                  false},
+        SplitCase{"quotesPastTheCutCountAgain",
+                  std::string(1023, 'a') + "\"x;y\n",
+                  {std::string(1023, 'a'), "x", "y"},
+                  false},
+        SplitCase{
+            "firstCommandOfACutLine", std::string(1023, 'a') + "x//y\nz", {std::string(1023, 'a'), "//y", "z"}, false}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// The game's own way, scanning each command to its end however far past the
+// cut: slow on long lines, plain to read.
+Commands SplitByRescanning(std::string_view text)
+{
+    Commands result;
+    bool line = false;
+    bool block = false;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::string_view rest = text.substr(start);
+        std::size_t end = 0;
+        int quotes = 0;
+        for (; end < rest.size(); ++end) {
+            const char c = rest[end];
+            quotes += c == '"';
+            if (quotes % 2 == 0) {
+                const char next = end + 1 < rest.size() ? rest[end + 1] : '\0';
+                if (!block && c == '/' && next == '/') {
+                    line = true;
+                } else if (!line && c == '/' && next == '*') {
+                    block = true;
+                } else if (block && c == '*' && next == '/') {
+                    block = false;
+                    ++end;
+                    break;
+                }
+                if (!line && !block && c == ';')
+                    break;
+            }
+            if (!block && (c == '\n' || c == '\r')) {
+                line = false;
+                break;
+            }
+        }
+        end = std::min(end, kLongestCommand);
+        result.commands.push_back(rest.substr(0, end));
+        start += end == rest.size() ? end : end + 1;
+    }
+    result.openComment = block;
+    return result;
+}
+
+// Long lines built from pieces that open and close comments and quotes at
+// places on either side of the cuts.
+class LongLineTest : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(LongLineTest, splitsAsRescanningWould)
+{
+    std::string text;
+    for (int round = 0; round < 40; ++round)
+        for (const std::string& piece : GetParam())
+            text += piece;
+    const Commands fast = SplitCommands(text);
+    const Commands slow = SplitByRescanning(text);
+    EXPECT_EQ(fast.commands, slow.commands);
+    EXPECT_EQ(fast.openComment, slow.openComment);
+    ASSERT_FALSE(fast.commands.empty());
+    EXPECT_EQ(SplitCommands(text, 1).commands.front(), slow.commands.front());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pieces, LongLineTest,
+    ::testing::Values(std::vector<std::string>{std::string(700, 'a'), "/*", std::string(500, 'b'), ";"},
+                      std::vector<std::string>{std::string(1500, 'a'), "/*", std::string(900, 'b'), "*/", "\""},
+                      std::vector<std::string>{std::string(333, 'a'), "//", ";\"", "\n", "\r/"},
+                      std::vector<std::string>{std::string(1021, 'q'), "\"/*\"", "*/;", "//"},
+                      std::vector<std::string>{std::string(2047, 'z'), "/", "*", "\n"}));
 
 TEST(SplitWords, wordsGapsAndTail)
 {

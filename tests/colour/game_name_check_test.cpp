@@ -191,6 +191,14 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"blackCodesInARow", "^^8x", "UnnamedPlayer", {H::Unnamed, H::BlackRemoved}, {"set name ^^8x"}},
         LineCase{"letterCodeColours", "^Ax", "^Ax", {H::LetterCodes}, {"set name ^Ax"}},
         LineCase{"gameColours", "^5a^6b^9c", "^5a^6b^9c", {H::GameColours}, {"set name ^5a^6b^9c"}},
+        // The network message that carries the name writes "%" as ".".
+        LineCase{"percentSentAsDot", "^1100%", "^1100.", {H::PercentDot}, {"set name ^1100%"}},
+        LineCase{"percentAfterCaretIsNoCode", "^%a%", "^.a.", {H::PercentDot}, {"set name ^%a%"}},
+        LineCase{"percentCountsTowardsTheCut",
+                 std::string(34, 'a') + "%%",
+                 std::string(34, 'a') + ".",
+                 {H::Cut, H::PercentDot},
+                 {"set name " + std::string(34, 'a') + "%%"}},
         LineCase{"paletteColours", "^1a^2b^3c^4d^7e", "^1a^2b^3c^4d^7e", {}, {"set name ^1a^2b^3c^4d^7e"}},
         // Limits.
         LineCase{"255BytesDoNotCrash",
@@ -241,6 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 std::string(3, '\xE9') + std::string(35, 'a'),
                                 std::string(35, 'a'),
                                 {H::HighBytes}},
+                      ValueCase{"percentAloneIsVisible", "%", ".", {H::PercentDot}},
                       ValueCase{"codeResetsTheBlanks", "a   ^1   b", "a   ^1   b", {}},
                       ValueCase{"fourthBlankDropped", "a    b", "a   b", {H::Blanks}},
                       ValueCase{"blanksAlone", "   ", "UnnamedPlayer", {H::Unnamed, H::Blanks}},

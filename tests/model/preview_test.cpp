@@ -2,10 +2,13 @@
 
 #include <functional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 
+#include "model/delay_value.h"
 #include "model/preview.h"
+#include "test_support.h"
 
 namespace tavrimo {
 namespace {
@@ -152,6 +155,7 @@ TEST(GamePace, stepsAsTheGameWaits)
         {"10", 0, 5},     // unlimited: a millisecond a frame
         {"10", -3, 5},
         {"10", 2000, 5},
+        {"10", 2147483647, 5},  // com_maxfps beyond an int: no frame cap either
         {"10", 1000, 5},
         {"10", 999, 5},
         {"10", 1, 5000},
@@ -162,13 +166,118 @@ TEST(GamePace, stepsAsTheGameWaits)
         EXPECT_EQ(GameIntervalMs(c.delay, c.maxFps), c.intervalMs) << c.delay << " at " << c.maxFps;
 }
 
+// What the server held of each name, ms by ms, as the preview plays them at
+// the game's pace; names it never holds are left out.
+struct HeldNames {
+    std::vector<int> ms;
+    int neverSent = 0;
+};
+
+HeldNames HeldAtGamePace(const FrameList& list, int maxFps)
+{
+    HeldNames held;
+    for (std::int64_t frames : GameFramesHeld(list)) {
+        if (frames == 0)
+            ++held.neverSent;
+        else
+            held.ms.push_back(static_cast<int>(frames) * GameFrameMs(maxFps));
+    }
+    return held;
+}
+
+// game-pace.tsv: eight frames of one delay at one com_maxfps, as the server
+// received them from the game's own code.
+TEST(GamePace, whatTheServerReceived)
+{
+    std::istringstream in(test::Fixture("game-pace.tsv"));
+    int rows = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line.starts_with('#'))
+            continue;
+        std::istringstream fields(line);
+        std::string delay, heldText;
+        int maxFps = 0;
+        int neverSent = 0;
+        fields >> delay >> maxFps >> heldText >> neverSent;
+        std::vector<int> expected;
+        std::istringstream numbers(heldText);
+        for (std::string ms; std::getline(numbers, ms, ',');)
+            expected.push_back(std::stoi(ms));
+
+        FrameList list;
+        for (int i = 0; i < 8; ++i)
+            list.add({"", delay});
+        const HeldNames held = HeldAtGamePace(list, maxFps);
+        EXPECT_EQ(held.ms, expected) << line;
+        EXPECT_EQ(held.neverSent, neverSent) << line;
+
+        // The preview shows exactly those, for those lengths.
+        Preview preview;
+        preview.setGamePace(maxFps);
+        std::vector<int> shown;
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            shown.push_back(preview.tick(list)->intervalMs);
+        EXPECT_EQ(shown, expected) << line;
+        ++rows;
+    }
+    EXPECT_GT(rows, 0);
+}
+
+// The other ways the game reads a delay: 0 passes ("0", a text, a number
+// after a word), 1 pass (a negative number, nothing, two words).
+TEST(GamePace, delaysOfLessThanAFrame)
+{
+    const struct {
+        std::vector<const char*> delays;
+        std::vector<std::int64_t> held;
+    } cases[] = {
+        {{"0", "0", "2"}, {0, 0, 1}},
+        {{"abc", "2", "x1"}, {0, 1, 0}},
+        {{"-5", "-5", "-5", "-5"}, {0, 1, 0, 1}},
+        {{"", "", "2"}, {0, 1, 1}},
+        {{"1 2", "1 2", "1 2"}, {0, 1, 0}},
+        {{"1", "2", "1", "2"}, {0, 1, 1, 1}},  // the phase carries on
+        {{"3", "1", "4"}, {1, 1, 2}},
+        {{"0", "0", "0"}, {0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        FrameList list;
+        for (const char* delay : c.delays)
+            list.add({"", delay});
+        EXPECT_EQ(GameFramesHeld(list), c.held) << c.delays.front();
+        for (const char* delay : c.delays)
+            EXPECT_EQ(GameMaySkip(delay), GameWaitPasses(delay).value_or(2) < 2) << delay;
+    }
+}
+
+TEST(GamePace, skipsTheNamesNeverSentAndKeepsTheLastWhenNoneIs)
+{
+    FrameList list = WithDelays({"1", "1", "4", "0"});
+    Preview preview;
+    preview.setGamePace(100);
+    // Frame 1 goes before a frame ends, frame 2 is held 1 frame, 3 for 2;
+    // frame 4 is replaced at once by the next round's first.
+    std::vector<std::pair<int, int>> shown;
+    for (int i = 0; i < 4; ++i) {
+        const auto step = preview.tick(list);
+        shown.emplace_back(step->frameNumber, step->intervalMs);
+    }
+    EXPECT_EQ(shown, (std::vector<std::pair<int, int>>{{2, 10}, {3, 20}, {2, 10}, {3, 20}}));
+
+    const FrameList none = WithDelays({"0", "0"});
+    Preview still;
+    still.setGamePace(85);
+    EXPECT_EQ(still.tick(none)->frameNumber, 2);
+    EXPECT_EQ(still.tick(none)->intervalMs, kLongestPreviewIntervalMs);
+}
+
 TEST(GamePace, switchesThePreviewsStepping)
 {
     const FrameList list = WithDelays({"10", "25"});
     Preview preview;
     preview.setGamePace(125);
     EXPECT_EQ(preview.tick(list)->intervalMs, 40);
-    EXPECT_EQ(preview.tick(list)->intervalMs, 100);
+    EXPECT_EQ(preview.tick(list)->intervalMs, 96);  // 25 passes from an odd one: 12 frames of 8 ms
     preview.setGamePace(std::nullopt);
     EXPECT_EQ(preview.tick(list)->intervalMs, 100);
     EXPECT_EQ(preview.tick(list)->intervalMs, 250);

@@ -85,8 +85,54 @@ INSTANTIATE_TEST_SUITE_P(
                                   "bind F10 \"b\"\r\nbind F11 \"c\"\r\nbind F1 \"exec wave.cfg\"\r\n"},
                       RewriteCase{"highBytesKeptAsTheyAre", "seta name \"J\xF6rg\x81\"\n", "F3",
                                   "seta name \"J\xF6rg\x81\"\r\nbind F3 \"exec wave.cfg\"\r\n"},
+                      // The game runs each command of a line on its own: only the
+                      // key's own one goes.
+                      RewriteCase{"otherKeyAfterIsKept", "bind F3 \"x\"; bind F5 \"+attack\"\n", "F3",
+                                  " bind F5 \"+attack\"\r\nbind F3 \"exec wave.cfg\"\r\n"},
+                      RewriteCase{"settingBeforeIsKept", "seta a 1; bind F3 x\n", "F3",
+                                  "seta a 1\r\nbind F3 \"exec wave.cfg\"\r\n"},
+                      RewriteCase{"unbindAmongOthers", "seta a 1;unbind F3;seta b 2\n", "F3",
+                                  "seta a 1;seta b 2\r\nbind F3 \"exec wave.cfg\"\r\n"},
+                      RewriteCase{"otherKeysUnbindKept", "bind F3 x; unbind F4\n", "F3",
+                                  " unbind F4\r\nbind F3 \"exec wave.cfg\"\r\n"},
+                      RewriteCase{"onlyTheKeysCommandsLineDropped", "bind F3 x; unbind F3;\nseta a 1\n", "F3",
+                                  "seta a 1\r\nbind F3 \"exec wave.cfg\"\r\n"},
+                      RewriteCase{"semicolonInQuotesIsOneCommand", "bind F5 \"a; bind F3 b\"\n", "F3",
+                                  "bind F5 \"a; bind F3 b\"\r\nbind F3 \"exec wave.cfg\"\r\n"},
                       RewriteCase{"blankLinesKept", "a\n\nb\n", "F3", "a\r\n\r\nb\r\nbind F3 \"exec wave.cfg\"\r\n"}),
     [](const auto& info) { return std::string(info.param.label); });
+
+TEST(RewriteGameConfig, severalCommandsOnTheKeysLine)
+{
+    const std::string config = RewriteGameConfig(test::Fixture("several-commands.cfg"), "F3", "wave.cfg");
+    EXPECT_EQ(config,
+              "unbindall\r\n bind F5 \"+attack\"\r\nbind F10 \"vote yes\"\r\nseta name \"^1Wolf\"\r\n"
+              "bind F3 \"exec wave.cfg\"\r\n");
+    EXPECT_TRUE(GameReadsLastLine(config, BindLine("F3", "wave.cfg")));
+}
+
+// Configurations after which the game would never run the appended line.
+TEST(GameReadsLastLine, notAfterAnOpenCommentOrAZeroByte)
+{
+    const std::string bind = BindLine("F3", "wave.cfg");
+    const struct {
+        std::string config;
+        bool read;
+    } cases[] = {
+        {"seta a 1\r\n", true},
+        {"", true},
+        {"/* old\r\nseta a 1 */\r\n", true},
+        {"seta a 1 /* note\r\n", false},
+        {"/*\r\n", false},
+        {std::string("seta a 1\0\r\n", 11), false},
+        {"// /* not a comment\r\n", true},
+        {"seta a \"/*\"\r\n", true},
+    };
+    for (const auto& c : cases) {
+        const std::string config = c.config + bind + "\r\n";
+        EXPECT_EQ(GameReadsLastLine(config, bind), c.read) << c.config;
+    }
+}
 
 // Every line of a real configuration is kept, in order, but the key's binding.
 TEST(RewriteGameConfig, keepsEveryOtherLineOfRealConfigurations)
@@ -208,6 +254,29 @@ TEST_F(UpdateGameConfigTest, temporaryNameTakenByADirectoryFailsAndKeepsTheConfi
     fs::create_directory(Temp());
     EXPECT_EQ(UpdateGameConfig(Script(), "F3").status, GameConfigStatus::TempFileFailed);
     EXPECT_EQ(test::ReadBytes(Config()), "seta a 1\n");
+}
+
+TEST_F(UpdateGameConfigTest, bindLineTheGameWouldNotReadIsRefusedAndNothingChanges)
+{
+    const std::string configs[] = {
+        "seta a 1\r\n/* unclosed\r\n",
+        std::string("seta a 1\r\n\0seta b 2\r\n", 21),
+        // Dropping the old binding would take the comment's end with it.
+        "/* disabled:\r\nbind F3 \"old\" */\r\nseta name x\r\n",
+    };
+    for (const std::string& config : configs) {
+        test::WriteBytes(Config(), config);
+        EXPECT_EQ(UpdateGameConfig(Script(), "F3").status, GameConfigStatus::BindNotRead);
+        EXPECT_EQ(test::ReadBytes(Config()), config);
+        EXPECT_FALSE(fs::exists(Temp()));
+    }
+}
+
+TEST_F(UpdateGameConfigTest, unknownKeyNameIsRefused)
+{
+    test::WriteBytes(Config(), "bind F1 \"a\"\n");
+    EXPECT_EQ(UpdateGameConfig(Script(), "F16").status, GameConfigStatus::NoKey);
+    EXPECT_EQ(test::ReadBytes(Config()), "bind F1 \"a\"\n");
 }
 
 TEST_F(UpdateGameConfigTest, noScriptDoesNothing)

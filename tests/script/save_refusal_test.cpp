@@ -85,14 +85,27 @@ TEST(CheckScriptFileName, doubleQuoteWhereTheSystemAllowsIt)
 }
 
 // What the game's exec reads for the bind line's file name.
-TEST(GameExecFileName, addsCfgToANameWithoutADot)
+TEST(GameExecFileName, addsCfgToANameWithoutADotWithinSixtyThreeBytes)
 {
-    EXPECT_EQ(GameExecFileName("wave.cfg"), "wave.cfg");
-    EXPECT_EQ(GameExecFileName("wave.txt"), "wave.txt");
-    EXPECT_EQ(GameExecFileName("wave."), "wave.");
-    EXPECT_EQ(GameExecFileName("wave"), "wave.cfg");
-    EXPECT_EQ(GameExecFileName(".wave"), ".wave.cfg");  // the first character is never looked at
-    EXPECT_EQ(GameExecFileName("a.b.c"), "a.b.c");
+    const struct {
+        std::string name;
+        std::string read;
+    } cases[] = {
+        {"wave.cfg", "wave.cfg"},
+        {"wave.txt", "wave.txt"},
+        {"wave.", "wave."},
+        {"wave", "wave.cfg"},
+        {".wave", ".wave"},  // a dot anywhere counts
+        {"a.b.c", "a.b.c"},
+        {std::string(59, 'w'), std::string(59, 'w') + ".cfg"},
+        {std::string(61, 'w'), std::string(61, 'w') + ".c"},
+        {std::string(63, 'w'), std::string(63, 'w')},
+        {std::string(70, 'w'), std::string(63, 'w')},
+        {std::string(62, 'w') + ".cfg", std::string(62, 'w') + "."},
+        {std::string(63, 'w') + ".cfg", std::string(63, 'w')},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GameExecFileName(c.name), c.read) << c.name;
 }
 
 struct KeyCase {
@@ -126,7 +139,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, CheckActivationKeyTest,
                                            KeyCase{"quote", "F3\"", KeyProblem::EndsCommand, "\""},
                                            KeyCase{"lineComment", "F3//", KeyProblem::EndsCommand, "//"},
                                            KeyCase{"blockComment", "/*", KeyProblem::EndsCommand, "/*"},
-                                           KeyCase{"lineBreak", "F3\nquit", KeyProblem::EndsCommand, "\n"}),
+                                           KeyCase{"lineBreak", "F3\nquit", KeyProblem::EndsCommand, "\n"},
+                                           // Names the game's key table does not hold bind nothing.
+                                           KeyCase{"beyondTheTable", "F16", KeyProblem::UnknownKey, ""},
+                                           KeyCase{"withAModifier", "CTRL+F3", KeyProblem::UnknownKey, ""},
+                                           KeyCase{"anyLetterCase", "kp_enter", KeyProblem::None, ""},
+                                           KeyCase{"hexCode", "0x3D", KeyProblem::None, ""},
+                                           KeyCase{"hexCodeBeyondTheKeys", "0x100", KeyProblem::UnknownKey, ""},
+                                           KeyCase{"hexNeedsASmallX", "0X3D", KeyProblem::UnknownKey, ""},
+                                           KeyCase{"hexWithoutDigits", "0x", KeyProblem::UnknownKey, ""},
+                                           KeyCase{"anySingleCharacter", "~", KeyProblem::None, ""}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST(OriginalCommandBuffer, holdsTheScriptAndALineBreak)
