@@ -64,6 +64,8 @@ void frmMain::updateNameHint()
     }
     if (!scriptSizeNote_.isEmpty())
         sentences << scriptSizeNote_;
+    if (!gamePaceNote_.isEmpty())
+        sentences << gamePaceNote_;
     if (!statusNote_.isEmpty())
         sentences.prepend(statusNote_);
     statusText->setText(sentences.isEmpty() ? QStringLiteral("Status") : sentences.constFirst());

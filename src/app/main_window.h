@@ -29,6 +29,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,7 @@
 #include "effects/effects.h"
 #include "model/frame_list.h"
 #include "model/preview.h"
+#include "script/game_variables.h"
 
 class QAction;
 class QButtonGroup;
@@ -200,8 +202,9 @@ private:
 
     void pasteFrames(const QString& text);  // name_editing.cpp
     void updateGamePace();                  // preview_handlers.cpp
-    void createEffectsMenu(QMenu* menu);    // effect_handlers.cpp: an item per effect
-    void showEffect(Effect effect);         // effect_handlers.cpp
+    void createProfileMenu();
+    void createEffectsMenu(QMenu* menu);  // effect_handlers.cpp: an item per effect
+    void showEffect(Effect effect);       // effect_handlers.cpp
 
     void ApplyColour(const PaletteColour& colour);        // name_editing.cpp
     void followFrameList(const FrameListChange& change);  // preview_handlers.cpp
@@ -263,6 +266,9 @@ private:
     QAction* mnuFileImportName = nullptr;
     QAction* mnuViewGamePace = nullptr;
     QAction* mnuViewGameColours = nullptr;
+    QMenu* mnuViewProfile = nullptr;
+    QAction* mnuViewProfileOriginal = nullptr;
+    QAction* mnuViewProfileOpenSource = nullptr;
     QMenu* mnuEffects = nullptr;
     QAction* mnuViewToolbar = nullptr;
     QAction* mnuViewStatusBar = nullptr;
@@ -279,6 +285,8 @@ private:
     QString statusNote_;  // what the last Open or Save has to say, until the next edit
     QString unsavedFramesFile_;
     QTimer* keepUnsaved_ = nullptr;
+    std::optional<GameProfile> chosenProfile_;         // View > Game Profile; none: the game beside the script
+    QString gamePaceNote_;                             // which game's pace the preview keeps, while it does
     std::map<Effect, EffectSettings> effectSettings_;  // as last applied in this run
     QTimer* clock_ = nullptr;
     bool shownOnce_ = false;

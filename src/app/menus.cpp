@@ -165,6 +165,7 @@ void frmMain::createActions()
     mnuEditRedo = document_->history()->createRedoAction(this, QStringLiteral("&Redo"));
     for (const MenuRow& row : rows)
         addMenuRow(row);
+    createProfileMenu();
     createEffectsMenu(mnuEffects);  // from the effects' own table
 }
 

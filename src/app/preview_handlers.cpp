@@ -4,6 +4,8 @@
 // and View > Game Colours have it play the frames as the game would.
 
 #include <QAction>
+#include <QActionGroup>
+#include <QMenu>
 
 #include "app/main_window.h"
 #include "commands/file_commands.h"
@@ -18,16 +20,49 @@ void frmMain::mnuViewGamePace_Click() { updateGamePace(); }
 
 void frmMain::updateGamePace()
 {
+    // The game beside the script, unless the player named one.
+    const GameProfile profile = chosenProfile_.value_or(GameProfileBeside(currentFile()));
+    (profile == GameProfile::Original ? mnuViewProfileOriginal : mnuViewProfileOpenSource)->setChecked(true);
     if (!mnuViewGamePace->isChecked()) {
         preview_->setGamePace(std::nullopt);
         mnuViewGamePace->setToolTip(QString());
+        gamePaceNote_.clear();
+        updateNameHint();
         return;
     }
-    const int maxFps = GameMaxFpsBeside(currentFile());
+    const int maxFps = GameMaxFpsBeside(currentFile(), profile);
     preview_->setGamePace(maxFps);
-    mnuViewGamePace->setToolTip(tr("The preview steps as the game does at com_maxfps %1: a delay of 10 lasts %2 ms.")
-                                    .arg(maxFps)
-                                    .arg(GameIntervalMs("10", maxFps)));
+    const QString game
+        = profile == GameProfile::Original ? tr("the original game (1.41)") : tr("the open-source build");
+    gamePaceNote_ = tr("The preview steps as %1 does at com_maxfps %2: a delay of 10 lasts %3 ms.")
+                        .arg(game)
+                        .arg(maxFps)
+                        .arg(GameIntervalMs("10", maxFps));
+    mnuViewGamePace->setToolTip(gamePaceNote_);
+    updateNameHint();
+}
+
+// View > Game Profile: which game's defaults the preview and the hints take.
+void frmMain::createProfileMenu()
+{
+    mnuViewProfile = mnuView->addMenu(tr("Game Pro&file"));
+    mnuViewProfile->setObjectName(QStringLiteral("mnuViewProfile"));
+    mnuViewProfile->menuAction()->setObjectName(QStringLiteral("mnuViewProfile"));
+    auto* group = new QActionGroup(this);
+    const auto add = [&](const char* name, const QString& caption, GameProfile profile) {
+        QAction* item = mnuViewProfile->addAction(caption);
+        item->setObjectName(QLatin1String(name));
+        item->setCheckable(true);
+        group->addAction(item);
+        connect(item, &QAction::triggered, this, [this, profile] {
+            chosenProfile_ = profile;
+            updateGamePace();
+        });
+        return item;
+    };
+    mnuViewProfileOriginal = add("mnuViewProfileOriginal", tr("&Original Game (1.41)"), GameProfile::Original);
+    mnuViewProfileOpenSource = add("mnuViewProfileOpenSource", tr("Open-&Source Build"), GameProfile::OpenSource);
+    mnuViewProfileOriginal->setChecked(true);
 }
 
 // The frame on show is drawn again the other way at once.

@@ -276,12 +276,16 @@ std::optional<std::string> ImportPlayerName(QWidget* owner, const QString& file)
     return name;
 }
 
-int GameMaxFpsBeside(const QString& file)
+GameProfile GameProfileBeside(const QString& file)
+{
+    return file.isEmpty() ? GameProfile::Original : GameProfileForFolder(LocateScript(ToPath(file)).directory);
+}
+
+int GameMaxFpsBeside(const QString& file, GameProfile profile)
 {
     if (file.isEmpty())
-        return kDefaultMaxFps;
+        return DefaultMaxFps(profile);
     const ScriptLocation location = LocateScript(ToPath(file));
-    const GameProfile profile = GameProfileForFolder(location.directory);
     const std::optional<std::string> config = RealFileSystem().ReadAll(location.gameConfig);
     return config ? GameMaxFps(*config, profile) : DefaultMaxFps(profile);
 }

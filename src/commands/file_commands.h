@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "script/game_variables.h"
+
 class QWidget;
 
 namespace tavrimo {
@@ -53,10 +55,14 @@ QString AskConfigurationToImport(CommonDialog& dialog);
 // sets no name.
 std::optional<std::string> ImportPlayerName(QWidget* owner, const QString& file);
 
+// The game that reads the configuration beside the script `file`, told from
+// its folder (the original game without a script).
+GameProfile GameProfileBeside(const QString& file);
+
 // com_maxfps of the game configuration beside the script `file`, as the game
-// reads it; without the setting, the default of the game the folder belongs
-// to (85, or 76 for the open-source build); 85 without a script.
-int GameMaxFpsBeside(const QString& file);
+// of `profile` reads it; that game's default without a script, a
+// configuration or the setting.
+int GameMaxFpsBeside(const QString& file, GameProfile profile);
 
 // Puts the coded name of the name document `nameRtf` on the clipboard, which
 // is emptied first. std::runtime_error when the name is too long to convert.

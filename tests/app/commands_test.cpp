@@ -536,7 +536,7 @@ void CommandsTest::menus_data()
     QTest::newRow("View") << "mnuView=&View"
                           << QStringList{"mnuViewToolbar=&Toolbar*", "mnuViewStatusBar=Status &Bar*",
                                          "mnuViewBar0=", "mnuViewGamePace=Game &Pace",
-                                         "mnuViewGameColours=Game &Colours"};
+                                         "mnuViewGameColours=Game &Colours", "mnuViewProfile=Game Pro&file"};
     QTest::newRow("Effects") << "mnuEffects=Effe&cts"
                              << QStringList{"mnuEffectsRainbowCycle=&Rainbow Cycle...", "mnuEffectsWave=&Wave...",
                                             "mnuEffectsTypewriter=&Typewriter...", "mnuEffectsBlink=&Blink...",

@@ -67,6 +67,7 @@ private slots:
     void import_readsThePlayersNameIntoTheNameBox();
     void gamePace_stepsAtTheComMaxfpsBesideTheScript();
     void gameColours_drawsTheFrameAsTheGameKeepsIt();
+    void gameProfile_followsTheScriptsFolderUntilChosen();
     void fileDialogs_listTheGameFoldersInTheirSidebar();
 };
 
@@ -244,6 +245,37 @@ void ComposingTest::gamePace_stepsAtTheComMaxfpsBesideTheScript()
     Action("mnuViewGamePace")->trigger();
     window().nameTimer_Timer();
     QCOMPARE(ui().nameTimer->interval(), 80);
+}
+
+// Beside the open-source build's folder the preview keeps its pace (com_maxfps
+// 76 when the configuration does not set it); View > Game Profile overrides.
+void ComposingTest::gameProfile_followsTheScriptsFolderUntilChosen()
+{
+    QVERIFY(Action("mnuViewProfileOriginal")->isChecked());
+    test::SetName(window(), "a");
+    window().addButton_Click();
+    Action("mnuViewGamePace")->trigger();
+    QVERIFY2(ui().statusText->toolTip().contains("the original game (1.41) does at com_maxfps 85"),
+             qPrintable(ui().statusText->toolTip()));
+
+    test::TempDir home;
+    const fs::path main = home / "iortcw" / "main";
+    fs::create_directories(main);
+    test::WriteBytes(main / "wolfconfig_mp.cfg", "seta name \"me\"\r\n");
+    {
+        test::ModalWatcher watcher(test::AnswerFileDialog(Q(main / "pace.cfg")));
+        window().mnuFileSaveAs_Click();
+    }
+    QVERIFY(Action("mnuViewProfileOpenSource")->isChecked());
+    QVERIFY2(ui().statusText->toolTip().contains("the open-source build does at com_maxfps 76"),
+             qPrintable(ui().statusText->toolTip()));
+
+    Action("mnuViewProfileOriginal")->trigger();
+    QVERIFY(Action("mnuViewProfileOriginal")->isChecked());
+    QVERIFY2(ui().statusText->toolTip().contains("com_maxfps 85"), qPrintable(ui().statusText->toolTip()));
+
+    Action("mnuViewGamePace")->trigger();  // off: nothing to say about the game's pace
+    QVERIFY(!ui().statusText->toolTip().contains("com_maxfps"));
 }
 
 void ComposingTest::gameColours_drawsTheFrameAsTheGameKeepsIt()
