@@ -533,10 +533,12 @@ void CommandsTest::menus_data()
                                          "mnuEditMoveUp=&Move Up=Alt+Up",
                                          "mnuEditMoveDown=Move &Down=Alt+Down",
                                          "mnuEditDuplicate=Dup&licate=Ctrl+D"};
-    QTest::newRow("View") << "mnuView=&View"
-                          << QStringList{"mnuViewToolbar=&Toolbar*", "mnuViewStatusBar=Status &Bar*",
-                                         "mnuViewBar0=", "mnuViewGamePace=Game &Pace",
-                                         "mnuViewGameColours=Game &Colours", "mnuViewProfile=Game Pro&file"};
+    QTest::newRow("View") << "mnuView=&View" << QStringList{"mnuViewToolbar=&Toolbar*",
+                                                            "mnuViewStatusBar=Status &Bar*",
+                                                            "mnuViewBar0=",
+                                                            "mnuViewGamePace=Game &Pace",
+                                                            "mnuViewGameColours=Game &Colours",
+                                                            "mnuViewProfile=Game Pro&file"};
     QTest::newRow("Effects") << "mnuEffects=Effe&cts"
                              << QStringList{"mnuEffectsRainbowCycle=&Rainbow Cycle...", "mnuEffectsWave=&Wave...",
                                             "mnuEffectsTypewriter=&Typewriter...", "mnuEffectsBlink=&Blink...",
