@@ -75,7 +75,7 @@ void frmMain::updateNameHint()
 void frmMain::updateScriptHint()
 {
     const ScriptText script = BuildScript(frames().frames());
-    scriptSizeNote_ = ToQString(ScriptSizeNote(script.bytes.size()));
+    scriptSizeNote_ = ToQString(ScriptSizeNote(script.bytes.size(), gameProfile()));
     updateNameHint();
 }
 

@@ -203,6 +203,7 @@ private:
     void pasteFrames(const QString& text);  // name_editing.cpp
     void updateGamePace();                  // preview_handlers.cpp
     void createProfileMenu();
+    GameProfile gameProfile() const;
     void createEffectsMenu(QMenu* menu);  // effect_handlers.cpp: an item per effect
     void showEffect(Effect effect);       // effect_handlers.cpp
 

@@ -20,14 +20,13 @@ void frmMain::mnuViewGamePace_Click() { updateGamePace(); }
 
 void frmMain::updateGamePace()
 {
-    // The game beside the script, unless the player named one.
-    const GameProfile profile = chosenProfile_.value_or(GameProfileBeside(currentFile()));
+    const GameProfile profile = gameProfile();
     (profile == GameProfile::Original ? mnuViewProfileOriginal : mnuViewProfileOpenSource)->setChecked(true);
     if (!mnuViewGamePace->isChecked()) {
         preview_->setGamePace(std::nullopt);
         mnuViewGamePace->setToolTip(QString());
         gamePaceNote_.clear();
-        updateNameHint();
+        updateScriptHint();
         return;
     }
     const int maxFps = GameMaxFpsBeside(currentFile(), profile);
@@ -39,8 +38,11 @@ void frmMain::updateGamePace()
                         .arg(maxFps)
                         .arg(GameIntervalMs("10", maxFps));
     mnuViewGamePace->setToolTip(gamePaceNote_);
-    updateNameHint();
+    updateScriptHint();
 }
+
+// The game beside the script, unless the player named one.
+GameProfile frmMain::gameProfile() const { return chosenProfile_.value_or(GameProfileBeside(currentFile())); }
 
 // View > Game Profile: which game's defaults the preview and the hints take.
 void frmMain::createProfileMenu()

@@ -1,6 +1,7 @@
 #include "script/save_refusal.h"
 
 #include "script/game_keys.h"
+#include "script/game_profile.h"
 
 namespace tavrimo {
 namespace {
@@ -95,12 +96,15 @@ KeyCheck CheckActivationKey(std::string_view activationKey)
     return {};
 }
 
-std::string ScriptSizeNote(std::size_t scriptBytes)
+std::string ScriptSizeNote(std::size_t scriptBytes, GameProfile profile)
 {
-    if (FitsOriginalCommandBuffer(scriptBytes))
+    // The script goes into the buffer with a line break after it.
+    const std::size_t buffer = CommandBufferBytes(profile);
+    if (scriptBytes + 1 <= buffer)
         return {};
-    return "The original game runs no script above 16 KiB: this one would hold " + std::to_string(scriptBytes)
-        + " bytes, and the game would play none of it.";
+    const std::string game = profile == GameProfile::Original ? "The original game" : "The open-source build";
+    return game + " runs no script above " + std::to_string(buffer / 1024) + " KiB: this one would hold "
+        + std::to_string(scriptBytes) + " bytes, and the game would play none of it.";
 }
 
 }  // namespace tavrimo

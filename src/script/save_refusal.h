@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "script/game_variables.h"
+
 namespace tavrimo {
 
 enum class FrameProblem {
@@ -75,7 +77,8 @@ inline constexpr bool FitsOriginalCommandBuffer(std::size_t scriptBytes)
     return scriptBytes + 1 <= kOriginalCommandBuffer;
 }
 
-// A sentence for the player when the script would not fit; empty when it does.
-std::string ScriptSizeNote(std::size_t scriptBytes);
+// A sentence for the player when the script would not fit the command buffer
+// of the game of `profile`; empty when it does.
+std::string ScriptSizeNote(std::size_t scriptBytes, GameProfile profile = GameProfile::Original);
 
 }  // namespace tavrimo

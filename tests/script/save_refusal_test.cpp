@@ -159,6 +159,12 @@ TEST(OriginalCommandBuffer, holdsTheScriptAndALineBreak)
     EXPECT_EQ(ScriptSizeNote(20000),
               "The original game runs no script above 16 KiB: this one would hold 20000 "
               "bytes, and the game would play none of it.");
+    // The open-source build's buffer holds 128 KiB.
+    EXPECT_EQ(ScriptSizeNote(20000, GameProfile::OpenSource), "");
+    EXPECT_EQ(ScriptSizeNote(131071, GameProfile::OpenSource), "");
+    EXPECT_EQ(ScriptSizeNote(131072, GameProfile::OpenSource),
+              "The open-source build runs no script above 128 KiB: this one would hold 131072 bytes, and the game "
+              "would play none of it.");
 }
 
 }  // namespace
