@@ -205,14 +205,13 @@ void frmMain::createColourButtons()
             if (candidate.button == place.name)
                 colour = &candidate;
         auto* button = Named(new ColourButton(ToQColor(colour->value), clientArea), place.name);
-        // "Dark red (^9)": the name the help uses, and the code the game reads.
-        button->setToolTip(QStringLiteral("%1 (%2)").arg(ToQString(colour->title), ToQString(colour->code)));
         Place(button, place.left, 5040, 375, 255);
         this->*place.member = button;
         colourButtons_->addButton(button, colour->digit - '0');
     }
     connect(colourButtons_, &QButtonGroup::idClicked, this,
             [this](int digit) { ApplyColour(*PaletteColourByDigit(static_cast<char>('0' + digit))); });
+    createColourKeys();
 }
 
 void frmMain::createStatusBar()

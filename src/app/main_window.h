@@ -160,6 +160,7 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void createControls();
     void createColourButtons();
+    void createColourKeys();  // colour_keys.cpp
     void createStatusBar();
     void setTabOrder_();
     void placeToolBar();
