@@ -76,6 +76,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     createToolBar();
     createStatusBar();
     setTabOrder_();
+    describeControls();
 }
 
 frmMain::~frmMain() { Form_Terminate(); }
