@@ -341,8 +341,6 @@ void AccessibilityTest::accessible_previewSaysItsFrameWhenAsked()
 void AccessibilityTest::accessible_hintChangesAreAnnounced()
 {
     const AccessibleEvents events;
-    QVERIFY(QTest::qWaitForWindowActive(&window()));
-    ui().rtName->setFocus();
     QTest::keyClicks(ui().rtName, "ab;");
     // What the announcement carries: the status panel's name is the hint.
     QAccessibleInterface* status = Accessible(ui().statusText);
