@@ -163,6 +163,11 @@ void frmMain::createControls()
     connect(rtList, &RichTextBox::Click, this, &frmMain::rtList_Click);
     connect(rtList, &RichTextBox::DblClick, this, &frmMain::rtList_DblClick);
     connect(rtList, &RichTextBox::LostFocus, this, &frmMain::rtList_LostFocus);
+    // Space picks the frame at the caret, which the arrow keys move, as a click would.
+    connect(rtList, &RichTextBox::KeyDown, this, [this](int key, Qt::KeyboardModifiers modifiers) {
+        if (key == Qt::Key_Space && modifiers == Qt::NoModifier)
+            rtList_Click();
+    });
     connect(delayList, &QListWidget::itemClicked, this, &frmMain::delayList_Click);
     connect(rtName, &RichTextBox::KeyDown, this, &frmMain::rtName_KeyDown);
     connect(rtDelay, &RichTextBox::KeyDown, this, &frmMain::rtDelay_KeyDown);

@@ -46,6 +46,8 @@ private slots:
     void accessible_previewSaysItsFrameWhenAsked();
     void accessible_hintChangesAreAnnounced();
     void accessible_effectsDialogControls();
+
+    void keyboard_spacePicksAndLetsGo();
 };
 
 // ---------------------------------------------------------------------------
@@ -378,6 +380,23 @@ void AccessibilityTest::accessible_effectsDialogControls()
     window().findChild<QAction*>("mnuEffectsRainbowCycle")->trigger();
     QVERIFY2(unnamed.isEmpty(), qPrintable("unnamed: " + unnamed.join(", ")));
     QCOMPARE(red, QStringLiteral("Red, ^1"));
+}
+
+// The arrow keys move the caret down the list; Space picks the frame there,
+// and Space again on it lets it go.
+void AccessibilityTest::keyboard_spacePicksAndLetsGo()
+{
+    for (const char* step : {"add a/1", "add b/2", "add c/3"})
+        RUN_STEP(window(), step);
+    ui().rtList->setFocus();
+    ui().rtList->SetSelStart(0);
+    QTest::keyClick(ui().rtList, Qt::Key_Down);
+    QTest::keyClick(ui().rtList, Qt::Key_Space);
+    QCOMPARE(window().selectedFrame(), 2);
+    QCOMPARE(ui().rtName->Text(), QStringLiteral("b"));
+    QTest::keyClick(ui().rtList, Qt::Key_Space);
+    QCOMPARE(window().selectedFrame(), 0);
+    QCOMPARE(test::FramesText(window()), QStringLiteral("a/1|b/2|c/3"));  // nothing typed into the list
 }
 
 QTEST_MAIN(AccessibilityTest)
