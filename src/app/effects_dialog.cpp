@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/accessibility.h"
 #include "app/frame_box.h"
 #include "app/game_hints.h"
 #include "app/rich_text_box.h"
@@ -139,6 +140,7 @@ void frmEffects::createControls()
     auto* digits = new QHBoxLayout;
     coloursEdit_ = new QLineEdit(colourRow_);
     coloursEdit_->setObjectName(QStringLiteral("txtColours"));
+    coloursEdit_->setAccessibleName(QStringLiteral("Colours"));  // its label stands outside its row
     coloursEdit_->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[1-79]*")), coloursEdit_));
     coloursEdit_->setMaxLength(kMostLetters);
@@ -146,6 +148,7 @@ void frmEffects::createControls()
                                             "black, ^8, the game removes)"));
     colourSwatches_ = new QLabel(colourRow_);
     colourSwatches_->setObjectName(QStringLiteral("lblColourSwatches"));
+    colourSwatches_->setAccessibleName(QStringLiteral("Colours chosen"));
     digits->addWidget(coloursEdit_);
     digits->addWidget(colourSwatches_, 1);
     auto* buttons = new QHBoxLayout;
@@ -156,6 +159,7 @@ void frmEffects::createControls()
         button->setObjectName(QStringLiteral("cmdColour") + QLatin1Char(digit));
         button->setIcon(QIcon(Swatch(colour, 16, 12)));
         button->setToolTip(ColourName(colour));
+        button->setAccessibleName(SpokenColour(*PaletteColourByValue(colour)));
         button->setFocusPolicy(Qt::NoFocus);
         connect(button, &QPushButton::clicked, this,
                 [this, digit] { coloursEdit_->insert(QString(QLatin1Char(digit))); });
@@ -223,6 +227,14 @@ void frmEffects::createControls()
     previewBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     previewBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     previewBox_->setFixedHeight(fontMetrics().height() + 12);
+    previewBox_->setSpokenText([this] {
+        const int shown = player_.frameOnShow();
+        if (shown < 1 || shown > frames_.frameCount())
+            return QStringLiteral("No frame");
+        return SpokenFrame(shown, frames_.frameCount(),
+                           ToQString(CodedNameFromRtf(frames_.frame(shown).nameRtf).codedName));
+    });
+    previewBox_->setAccessibleName(QStringLiteral("Preview"));
     previewLayout->addWidget(previewBox_);
     layout->addWidget(previewGroup);
 

@@ -11,6 +11,9 @@
 #include "app/game_hints.h"
 #include "app/rich_text_box.h"
 #include "base/qt_text.h"
+#include "colour/coded_name.h"
+#include "colour/colours_in_words.h"
+#include "colour/name_document.h"
 
 namespace tavrimo {
 
@@ -124,7 +127,7 @@ void FrameListView::showPending()
     for (const AnimationFrame& frame : pending_) {
         names.push_back(frame.nameRtf);
         delays << ToQString(frame.delayText);
-        notes_ << FrameHintNote(frame);
+        lines_ << TextsOf(frame);
     }
     const Edit edit(*this);
     names_->SetSelStart(names_->TextLength());
@@ -150,7 +153,7 @@ void FrameListView::insert(int line, const AnimationFrame& frame)
     delays_->insertItem(line, ToQString(frame.delayText));
     sizeItems(line, 1);
     clearDelayHighlight();
-    notes_.insert(line, FrameHintNote(frame));
+    lines_.insert(line, TextsOf(frame));
     showNotes();
 }
 
@@ -163,7 +166,7 @@ void FrameListView::replace(int line, const AnimationFrame& frame)
     takeDelay(line);
     delays_->insertItem(line, ToQString(frame.delayText));
     sizeItems(line, 1);
-    notes_[line] = FrameHintNote(frame);
+    lines_[line] = TextsOf(frame);
     showNotes();
 }
 
@@ -174,7 +177,7 @@ void FrameListView::remove(int line)
     selectLine(line);
     names_->SetSelText(QString());
     takeDelay(line);
-    notes_.removeAt(line);
+    lines_.removeAt(line);
     showNotes();
 }
 
@@ -184,7 +187,7 @@ void FrameListView::clear()
     pending_.clear();
     names_->clear();
     delays_->clear();
-    notes_.clear();
+    lines_.clear();
     showNotes();
 }
 
@@ -254,6 +257,29 @@ void FrameListView::takeDelay(int line)
     delays_->setCurrentRow(-1, QItemSelectionModel::Clear);
 }
 
-void FrameListView::showNotes() { names_->setLineNotes(notes_); }
+FrameListView::LineTexts FrameListView::TextsOf(const AnimationFrame& frame)
+{
+    LineTexts texts;
+    texts.note = FrameHintNote(frame);
+    texts.words = ToQString(ColoursInWords(ReadNameDocument(frame.nameRtf).text));
+    // "^1Red^7White, delay 25. The game ...": the note's lines as sentences.
+    texts.spoken = QStringLiteral("%1, delay %2")
+                       .arg(ToQString(CodedNameFromRtf(frame.nameRtf).codedName), ToQString(frame.delayText));
+    if (!texts.note.isEmpty())
+        texts.spoken += QStringLiteral(". ") + QString(texts.note).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return texts;
+}
+
+void FrameListView::showNotes()
+{
+    QStringList notes, words, spoken;
+    for (const LineTexts& line : lines_) {
+        notes << line.note;
+        words << line.words;
+        spoken << line.spoken;
+    }
+    names_->setLineNotes(notes);
+    names_->setLineTexts(words, spoken);
+}
 
 }  // namespace tavrimo

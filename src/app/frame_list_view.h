@@ -68,7 +68,16 @@ private:
 
     RichTextBox* names_;
     QListWidget* delays_;
-    QStringList notes_;  // the game's hints for each line's frame
+    // What each line says beside its letters: the game's hints for its frame
+    // (the mark's note), its colours in words (the tooltip), and its coded
+    // name and delay (for assistive technology).
+    struct LineTexts {
+        QString note;
+        QString words;
+        QString spoken;
+    };
+    static LineTexts TextsOf(const AnimationFrame& frame);
+    QList<LineTexts> lines_;
     int batches_ = 0;
     QList<QMetaObject::Connection> scrollLinks_;  // cut when the view goes: the lists may outlive it
     bool scrolling_ = false;                      // one list follows the other, not back

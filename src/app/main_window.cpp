@@ -76,6 +76,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     createToolBar();
     createStatusBar();
     setTabOrder_();
+    describeControls();
 }
 
 frmMain::~frmMain() { Form_Terminate(); }
@@ -162,6 +163,11 @@ void frmMain::createControls()
     connect(rtList, &RichTextBox::Click, this, &frmMain::rtList_Click);
     connect(rtList, &RichTextBox::DblClick, this, &frmMain::rtList_DblClick);
     connect(rtList, &RichTextBox::LostFocus, this, &frmMain::rtList_LostFocus);
+    // Space picks the frame at the caret, which the arrow keys move, as a click would.
+    connect(rtList, &RichTextBox::KeyDown, this, [this](int key, Qt::KeyboardModifiers modifiers) {
+        if (key == Qt::Key_Space && modifiers == Qt::NoModifier)
+            rtList_Click();
+    });
     connect(delayList, &QListWidget::itemClicked, this, &frmMain::delayList_Click);
     connect(rtName, &RichTextBox::KeyDown, this, &frmMain::rtName_KeyDown);
     connect(rtDelay, &RichTextBox::KeyDown, this, &frmMain::rtDelay_KeyDown);
@@ -205,14 +211,13 @@ void frmMain::createColourButtons()
             if (candidate.button == place.name)
                 colour = &candidate;
         auto* button = Named(new ColourButton(ToQColor(colour->value), clientArea), place.name);
-        // "Dark red (^9)": the name the help uses, and the code the game reads.
-        button->setToolTip(QStringLiteral("%1 (%2)").arg(ToQString(colour->title), ToQString(colour->code)));
         Place(button, place.left, 5040, 375, 255);
         this->*place.member = button;
         colourButtons_->addButton(button, colour->digit - '0');
     }
     connect(colourButtons_, &QButtonGroup::idClicked, this,
             [this](int digit) { ApplyColour(*PaletteColourByDigit(static_cast<char>('0' + digit))); });
+    createColourKeys();
 }
 
 void frmMain::createStatusBar()

@@ -162,6 +162,9 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void createControls();
     void createColourButtons();
+    void createColourKeys();  // colour_keys.cpp
+    void describeControls();  // accessible_names.cpp: what assistive technology reads
+    void describeName();      // the name box's coded name and colours in words
     void createStatusBar();
     void setTabOrder_();
     void placeToolBar();

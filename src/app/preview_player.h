@@ -40,6 +40,8 @@ public:
     bool gameColours() const { return gameColours_; }
 
     int previewPosition() const { return preview_.previewPosition(); }
+    // The frame number on show (from 1); 0 for none.
+    int frameOnShow() const { return preview_.frameOnShow(); }
 
 private:
     void blank();

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
+#include <QAbstractTextDocumentLayout>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QToolTip>
 
 #include "app/line_marks.h"
 #include "base/qt_text.h"
@@ -272,6 +276,35 @@ void RichTextBox::setLineNotes(const QStringList& notesByLine)
 }
 
 QString RichTextBox::lineNote(int line) const { return lineMarks_ ? lineMarks_->noteAt(line) : QString(); }
+
+void RichTextBox::setLineTexts(const QStringList& toolTips, const QStringList& spoken)
+{
+    lineToolTips_ = toolTips;
+    spokenLines_ = spoken;
+    readsAsLines_ = true;
+}
+
+// A line's tooltip where the pointer rests on the line's text.
+bool RichTextBox::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip && !lineToolTips_.isEmpty()) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        // Over a letter only: not the empty room after a short line.
+        const QPointF inDocument = help->pos() + QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
+        const int position = document()->documentLayout()->hitTest(inDocument, Qt::ExactHit);
+        const QTextBlock block = document()->findBlock(position);
+        QTextCursor lineEnd(block);
+        lineEnd.movePosition(QTextCursor::EndOfBlock);
+        const bool onText = position >= 0 && block.isValid() && help->pos().x() <= cursorRect(lineEnd).right();
+        const QString tip = onText ? lineToolTip(block.blockNumber()) : QString();
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, viewport());
+        return true;
+    }
+    return QTextEdit::viewportEvent(event);
+}
 
 void RichTextBox::resizeEvent(QResizeEvent* event)
 {

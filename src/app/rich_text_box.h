@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QTextEdit>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,21 @@ public:
     QString lineNote(int line) const;
     LineMarks* lineMarks() const { return lineMarks_; }
 
+    // What assistive technology and the tooltip say of each line (empty: no
+    // tooltip); with line texts, the box reads as a list of its lines.
+    void setLineTexts(const QStringList& toolTips, const QStringList& spoken);
+    QString lineToolTip(int line) const
+    {
+        return line >= 0 && line < lineToolTips_.size() ? lineToolTips_[line] : QString();
+    }
+    const QStringList& spokenLines() const { return spokenLines_; }
+    bool readsAsLines() const { return readsAsLines_; }
+    // What the box says when asked, for a box whose text changes too often to
+    // be read out as it changes (the preview); null: its text, as usual.
+    void setSpokenText(std::function<QString()> spoken) { spokenText_ = std::move(spoken); }
+    QString spokenText() const { return spokenText_ ? spokenText_() : QString(); }
+    bool hasSpokenText() const { return bool(spokenText_); }
+
     ColouredText colouredText() const;
     void setColouredText(const ColouredText& text, ColourValue typingColour);
 
@@ -77,6 +93,7 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     QString filtered(const QString& text) const;
@@ -85,6 +102,10 @@ private:
     bool singleLine_ = true;
     bool swallowNextRelease_ = false;
     LineMarks* lineMarks_ = nullptr;
+    QStringList lineToolTips_;
+    QStringList spokenLines_;
+    bool readsAsLines_ = false;
+    std::function<QString()> spokenText_;
 };
 
 }  // namespace tavrimo

@@ -317,11 +317,13 @@ void MainWindowTest::colourButtonFaces()
 void MainWindowTest::colourButtonTooltips_data()
 {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("tooltip");  // the help's names for the colours
+    QTest::addColumn<QString>("tooltip");  // the help's names for the colours, and their keys
     const char* rows[][2]
-        = {{"redButton", "Red (^1)"},     {"greenButton", "Green (^2)"},       {"yellowButton", "Yellow (^3)"},
-           {"blueButton", "Blue (^4)"},   {"ltBlueButton", "Light blue (^5)"}, {"pinkButton", "Pink (^6)"},
-           {"whiteButton", "White (^7)"}, {"blackButton", "Black (^8)"},       {"redOrigButton", "Dark red (^9)"}};
+        = {{"redButton", "Red (^1), Ctrl+1"},           {"greenButton", "Green (^2), Ctrl+2"},
+           {"yellowButton", "Yellow (^3), Ctrl+3"},     {"blueButton", "Blue (^4), Ctrl+4"},
+           {"ltBlueButton", "Light blue (^5), Ctrl+5"}, {"pinkButton", "Pink (^6), Ctrl+6"},
+           {"whiteButton", "White (^7), Ctrl+7"},       {"blackButton", "Black (^8), Ctrl+8 or Ctrl+0"},
+           {"redOrigButton", "Dark red (^9), Ctrl+9"}};
     for (const auto& row : rows)
         QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromLatin1(row[1]);
 }
