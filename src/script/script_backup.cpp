@@ -32,13 +32,13 @@ BackupResult KeepForeignContent(const std::filesystem::path& target, const FileS
         return {};
     const std::optional<std::string> old = files.ReadAll(target);
     if (!old)
-        return {BackupStatus::Failed};
+        return {BackupStatus::Failed, {}};
     if (old->empty() || IsWrittenScript(*old))
         return {};
     std::filesystem::path backup = target;
     backup += ".bak";
     if (ReplaceFile(backup, *old, files, target) != ReplaceStatus::Replaced)
-        return {BackupStatus::Failed};
+        return {BackupStatus::Failed, {}};
     return {BackupStatus::Kept, backup};
 }
 
