@@ -256,10 +256,11 @@ void frmMain::updateClock()
 
 void frmMain::setTabOrder_()
 {
-    const QList<QWidget*> order{rtName,       rtDelay,       addButton,     tbToolBar,   delayList,
-                                removeButton, redButton,     ltBlueButton,  blueButton,  yellowButton,
-                                greenButton,  redOrigButton, blackButton,   whiteButton, pinkButton,
-                                rtList,       rtShow,        activationKey, Picture1,    changeButton};
+    // The colour buttons in their order on screen, left to right.
+    const QList<QWidget*> order{rtName,       rtDelay,    addButton,     tbToolBar,    delayList,
+                                removeButton, redButton,  greenButton,   yellowButton, blueButton,
+                                ltBlueButton, pinkButton, whiteButton,   blackButton,  redOrigButton,
+                                rtList,       rtShow,     activationKey, Picture1,     changeButton};
     // The toolbar and the banner take no focus here; the rest keep the order.
     QWidget* previous = nullptr;
     for (QWidget* widget : order) {

@@ -38,6 +38,7 @@ private slots:
 
     void bounds_sixStartsLeaveTheSameRectangle();
     void firstStart_showsTheWholeLayout();
+    void tabOrder_visitsTheColourButtonsLeftToRight();
 };
 
 void WindowPassTest::bounds_sixStartsLeaveTheSameRectangle()
@@ -77,6 +78,27 @@ void WindowPassTest::firstStart_showsTheWholeLayout()
     again.show();
     QVERIFY(QTest::qWaitForWindowExposed(&again));
     QTRY_COMPARE(again.frameGeometry(), first);
+}
+
+void WindowPassTest::tabOrder_visitsTheColourButtonsLeftToRight()
+{
+    test::ShownWindow shown;
+    QVERIFY(shown.open());
+    const test::Controls& ui = shown.ui();
+    QList<QPushButton*> onScreen{ui.redButton,  ui.greenButton, ui.yellowButton, ui.blueButton,   ui.ltBlueButton,
+                                 ui.pinkButton, ui.whiteButton, ui.blackButton,  ui.redOrigButton};
+    std::sort(onScreen.begin(), onScreen.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+    shown.window().activateWindow();
+    onScreen.front()->setFocus(Qt::TabFocusReason);
+    QStringList visited{onScreen.front()->objectName()};
+    for (int step = 1; step < onScreen.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QStringList expected;
+    for (QWidget* button : onScreen)
+        expected << button->objectName();
+    QCOMPARE(visited, expected);
 }
 
 QTEST_MAIN(WindowPassTest)
