@@ -1,6 +1,8 @@
 // What a new player meets first: where the window opens and what it shows,
 // the keyboard's way through it, and what the menus and messages say.
+#include <QHelpEvent>
 #include <QMenuBar>
+#include <QToolTip>
 
 #include "app/window_settings.h"
 #include "app_test_support.h"
@@ -39,6 +41,8 @@ private slots:
     void bounds_sixStartsLeaveTheSameRectangle();
     void firstStart_showsTheWholeLayout();
     void tabOrder_visitsTheColourButtonsLeftToRight();
+    void menus_showTheirItemsTooltips_data();
+    void menus_showTheirItemsTooltips();
 };
 
 void WindowPassTest::bounds_sixStartsLeaveTheSameRectangle()
@@ -99,6 +103,45 @@ void WindowPassTest::tabOrder_visitsTheColourButtonsLeftToRight()
     for (QWidget* button : onScreen)
         expected << button->objectName();
     QCOMPARE(visited, expected);
+}
+
+void WindowPassTest::menus_showTheirItemsTooltips_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("tooltip");  // whether the item has one of its own
+    QTest::newRow("game pace, switched on") << "mnuView"
+                                            << "mnuViewGamePace" << true;
+    QTest::newRow("status bar, without one") << "mnuView"
+                                             << "mnuViewStatusBar" << false;
+}
+
+void WindowPassTest::menus_showTheirItemsTooltips()
+{
+    QFETCH(QString, menu);
+    QFETCH(QString, item);
+    QFETCH(bool, tooltip);
+    test::ShownWindow shown;
+    QVERIFY(shown.open());
+    frmMain& window = shown.window();
+    auto* gamePace = window.findChild<QAction*>(QStringLiteral("mnuViewGamePace"));
+    QVERIFY(gamePace);
+    gamePace->trigger();  // on: it now says which com_maxfps it uses
+    auto* popup = window.findChild<QMenu*>(menu);
+    auto* action = window.findChild<QAction*>(item);
+    QVERIFY(popup && action);
+    QCOMPARE(!action->toolTip().isEmpty() && action->toolTip() != QString(action->text()).remove('&'), tooltip);
+    popup->popup(window.mapToGlobal(QPoint(0, 0)));
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    const QPoint at = popup->actionGeometry(action).center();
+    QHelpEvent hover(QEvent::ToolTip, at, popup->mapToGlobal(at));
+    QApplication::sendEvent(popup, &hover);
+    if (tooltip)
+        QTRY_COMPARE(QToolTip::text(), action->toolTip());
+    else
+        QVERIFY(QToolTip::text().isEmpty());
+    QToolTip::hideText();
+    popup->close();
 }
 
 QTEST_MAIN(WindowPassTest)
