@@ -12,6 +12,7 @@
 #include "app/rich_text_box.h"
 #include "base/qt_text.h"
 #include "colour/coded_name.h"
+#include "colour/game_coded_name.h"
 #include "colour/palette.h"
 #include "model/pasted_frames.h"
 
@@ -84,7 +85,7 @@ void frmMain::mnuEditPasteCodedName_Click()
     const QString line = text.section(QRegularExpression(QStringLiteral("[\\r\\n]")), 0, 0);
     if (line.isEmpty())
         return;
-    const auto shown = ColouredTextFromCodedName(ToWindows1252(line));
+    const auto shown = ColouredTextAsGameReads(ToWindows1252(line));
     if (!shown)
         throw std::runtime_error("The name on the clipboard is too long to paste.");
     rtName->SetSelColouredText(NameCharacters(shown->text));

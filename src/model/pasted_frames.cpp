@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "colour/coded_name.h"
+#include "colour/game_coded_name.h"
 #include "colour/name_document.h"
 
 namespace tavrimo {
@@ -20,7 +20,7 @@ PastedFrames FramesFromCodedLines(std::string_view text, std::string_view delayT
             continue;
         if (pasted.frames.size() == room)
             return {{}, PasteProblem::NoRoom};
-        auto shown = ColouredTextFromCodedName(line);
+        auto shown = ColouredTextAsGameReads(line);
         if (!shown)
             return {{}, PasteProblem::TooLong};
         std::erase_if(shown->text, [&keeps](const ColouredChar& c) { return !keeps(c.byte); });

@@ -1,5 +1,7 @@
 // What a new player meets first: where the window opens and what it shows,
 // the keyboard's way through it, and what the menus and messages say.
+#include <QClipboard>
+#include <QFile>
 #include <QHelpEvent>
 #include <QMenuBar>
 #include <QToolTip>
@@ -7,6 +9,10 @@
 #include "app/window_settings.h"
 #include "app_test_support.h"
 #include "base/twips.h"
+#include "colour/coded_name.h"
+#include "colour/game_drawing.h"
+#include "colour/game_name_check.h"
+#include "colour/name_document.h"
 
 using namespace tavrimo;
 
@@ -27,6 +33,23 @@ void StartAndClose()
     window.close();
 }
 
+// A name as the game draws it: each run of one colour as "rrggbb:text ".
+QString Drawn(const ColouredText& text)
+{
+    QString out;
+    ColourValue current = 0xFFFFFFFFu;
+    for (const ColouredChar& c : text) {
+        if (c.colour != current) {
+            current = c.colour;
+            out += QStringLiteral(" %1:").arg(c.colour, 6, 16, QLatin1Char('0'));
+        }
+        out += QChar::fromLatin1(c.byte);
+    }
+    return out;
+}
+
+QString DrawnByTheGame(const std::string& codedName) { return Drawn(GameDrawnName(CheckGameName(codedName).keptName)); }
+
 }  // namespace
 
 class WindowPassTest : public QObject {
@@ -42,6 +65,10 @@ private slots:
     void firstStart_showsTheWholeLayout();
     void tabOrder_visitsTheColourButtonsLeftToRight();
     void menus_showTheirItemsTooltips_data();
+    void paste_readsACodedNameAsTheGame_data();
+    void paste_readsACodedNameAsTheGame();
+    void open_saysHowManyCodesItDropped_data();
+    void open_saysHowManyCodesItDropped();
     void menus_showTheirItemsTooltips();
 };
 
@@ -142,6 +169,95 @@ void WindowPassTest::menus_showTheirItemsTooltips()
         QVERIFY(QToolTip::text().isEmpty());
     QToolTip::hideText();
     popup->close();
+}
+
+void WindowPassTest::paste_readsACodedNameAsTheGame_data()
+{
+    QTest::addColumn<QString>("coded");
+    QTest::addColumn<QString>("runs");  // the palette digit before each run, as test::DigitRuns writes it
+    QTest::newRow("digits") << "^0a^1b^2c^3d^4e^5f^6g^7h^8i^9j"
+                            << "8a1b2c3d4e5f6g7h8i1j";
+    QTest::newRow("letters a to h") << "^ax^bx^cx^dx^ex^fx^gx^hx"
+                                    << "1x2x3x4x5x6x7x8x";
+    QTest::newRow("letters i to p") << "^ix^jx^kx^lx^mx^nx^ox^px"
+                                    << "1x2x3x4x5x6x7x8x";
+    QTest::newRow("letters q to x") << "^qx^rx^sx^tx^ux^vx^wx^xx"
+                                    << "1x2x3x4x5x6x7x8x";
+    QTest::newRow("letters y and z") << "^yx^zx"
+                                     << "1x2x";
+    QTest::newRow("capitals A to H") << "^Ax^Bx^Cx^Dx^Ex^Fx^Gx^Hx"
+                                     << "1x2x3x4x5x6x7x8x";
+    QTest::newRow("capitals I to P") << "^Ix^Jx^Kx^Lx^Mx^Nx^Ox^Px"
+                                     << "1x2x3x4x5x6x7x8x";
+    QTest::newRow("capitals Q to X") << "^Qx^Rx^Sx^Tx^Ux^Vx^Wx^Xx"
+                                     << "1x2x3x4x5x6x7x8x";
+    QTest::newRow("capitals Y and Z") << "^Yx^Zx"
+                                      << "1x2x";
+    QTest::newRow("a letter code is red") << "^Aay"
+                                          << "1ay";
+    QTest::newRow("a final caret stays") << "^1abc^"
+                                         << "1abc^";
+    QTest::newRow("a caret before a sign stays") << "^1a^!b"
+                                                 << "1a^!b";
+    QTest::newRow("a caret before a blank stays") << "^1a^ b"
+                                                  << "1a^ b";
+    QTest::newRow("a caret before a code") << "^1a^^2b"
+                                           << "1a^2b";
+    QTest::newRow("text before any code") << "ab^1c"
+                                          << "8ab1c";
+    QTest::newRow("a caret alone") << "^"
+                                   << "8^";
+}
+
+// The pasted name, saved as Save writes it, is drawn by the game as the
+// game draws the coded name itself.
+void WindowPassTest::paste_readsACodedNameAsTheGame()
+{
+    QFETCH(QString, coded);
+    QFETCH(QString, runs);
+    test::ShownWindow shown;
+    QVERIFY(shown.open());
+    QGuiApplication::clipboard()->setText(coded);
+    shown.ui().rtName->setFocus();
+    shown.window().mnuEditPasteCodedName_Click();
+    const ColouredText pasted = shown.ui().rtName->colouredText();
+    QCOMPARE(test::DigitRuns(pasted), runs);
+    const std::string saved = CodedNameFromRtf(WriteNameDocument(pasted, kBlack)).codedName;
+    QCOMPARE(DrawnByTheGame(saved), DrawnByTheGame(coded.toStdString()));
+}
+
+void WindowPassTest::open_saysHowManyCodesItDropped_data()
+{
+    QTest::addColumn<QString>("names");  // one frame a name, "|" between them
+    QTest::addColumn<QString>("note");   // in the status bar's whole text; empty: no such note
+    QTest::newRow("three over two frames") << "^Aab^0c^1d|^zq^5r"
+                                           << "3 colour codes the palette cannot show were dropped.";
+    QTest::newRow("one") << "^1a^xb"
+                         << "1 colour code the palette cannot show was dropped.";
+    QTest::newRow("palette digits and carets only") << "^1a^9b^!c^"
+                                                    << "";
+}
+
+void WindowPassTest::open_saysHowManyCodesItDropped()
+{
+    QFETCH(QString, names);
+    QFETCH(QString, note);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("wave.cfg"));
+    QFile script(file);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    for (const QString& name : names.split('|'))
+        script.write(("set name " + name + "\r\nwait 10\r\n").toLatin1());
+    script.close();
+    test::ShownWindow shown;
+    QVERIFY(shown.open());
+    shown.window().OpenFile(file);
+    QCOMPARE(shown.window().frames().frames().size(), static_cast<std::size_t>(names.count('|') + 1));
+    const QString status = shown.ui().statusText->toolTip();
+    if (note.isEmpty())
+        QVERIFY2(!status.contains(QStringLiteral("colour code")), qPrintable(status));
+    else
+        QVERIFY2(status.contains(note), qPrintable(status));
 }
 
 QTEST_MAIN(WindowPassTest)
