@@ -1,9 +1,11 @@
 // What a new player meets first: where the window opens and what it shows,
 // the keyboard's way through it, and what the menus and messages say.
+#include <QAbstractItemView>
 #include <QClipboard>
 #include <QFile>
 #include <QHelpEvent>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QToolTip>
 
 #include "app/window_settings.h"
@@ -69,6 +71,7 @@ private slots:
     void paste_readsACodedNameAsTheGame();
     void open_saysHowManyCodesItDropped_data();
     void open_saysHowManyCodesItDropped();
+    void fileDialogs_startInTheGameFolderThenTheLastUsed();
     void menus_showTheirItemsTooltips();
 };
 
@@ -258,6 +261,69 @@ void WindowPassTest::open_saysHowManyCodesItDropped()
         QVERIFY2(!status.contains(QStringLiteral("colour code")), qPrintable(status));
     else
         QVERIFY2(status.contains(note), qPrintable(status));
+}
+
+void WindowPassTest::fileDialogs_startInTheGameFolderThenTheLastUsed()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows finds the game through the registry and Documents, not a home folder");
+#else
+    QTemporaryDir home;
+    for (const char* folder : {".wolf/main", "data/iortcw/main", "elsewhere"})
+        QVERIFY(QDir(home.path()).mkpath(QLatin1String(folder)));
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath("data")));
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", oldHome);
+        if (oldDataHome.isNull())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", oldDataHome);
+    });
+    const auto canonical = [&home](const char* folder) { return QFileInfo(home.filePath(folder)).canonicalFilePath(); };
+
+    test::ShownWindow shown;
+    QVERIFY(shown.open());
+    frmMain& window = shown.window();
+    test::SetName(window, "a");
+    window.addButton_Click();
+    QStringList startedIn;
+    QList<QStringList> sidebars;
+    const auto answer = [&](const QString& file) {
+        return [&, file](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            if (!dialog)
+                return;
+            startedIn << QFileInfo(dialog->directory().absolutePath()).canonicalFilePath();
+            QStringList places;
+            if (auto* sidebar = dialog->findChild<QAbstractItemView*>(QStringLiteral("sidebar")))
+                for (int row = 0; row < sidebar->model()->rowCount(); ++row)
+                    places << sidebar->model()->index(row, 0).data().toString();
+            sidebars << places;
+            test::AnswerFileDialog(file)(modal);
+        };
+    };
+    const QString script = home.filePath("elsewhere/wave.cfg");
+    {
+        test::ModalWatcher watcher(answer(script));
+        window.mnuFileSaveAs_Click();
+    }
+    {
+        test::ModalWatcher watcher(answer(QString()));
+        window.mnuFileOpen_Click();
+    }
+    {
+        test::ModalWatcher watcher(answer(QString()));
+        window.mnuFileImportName_Click();
+    }
+    QCOMPARE(startedIn, (QStringList{canonical(".wolf/main"), canonical("elsewhere"), canonical("elsewhere")}));
+    for (const QStringList& places : sidebars) {
+        QVERIFY2(places.size() >= 2, qPrintable(places.join(" | ")));
+        QCOMPARE(QSet<QString>(places.begin(), places.end()).size(), places.size());
+    }
+#endif
 }
 
 QTEST_MAIN(WindowPassTest)
