@@ -27,6 +27,19 @@ int Refuse(const char* program, const QString& error)
     return 1;
 }
 
+// Whether a window system is named; without one QApplication would abort.
+bool HasDisplay()
+{
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (!qEnvironmentVariableIsEmpty(name))
+            return true;
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    return true;
+#else
+    return false;
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -48,13 +61,21 @@ int main(int argc, char* argv[])
     }
     if (commandLine.outcome == EditorCommandLine::Outcome::Wrong)
         return Refuse(argv[0], commandLine.error);
+    if (commandLine.outcome == EditorCommandLine::Outcome::Deferred && !HasDisplay()
+        && !parser.unknownOptionNames().contains(QStringLiteral("platform"))) {
+        // --help-all with no window system to ask: the options there are
+        // without those of the windows.
+        QCoreApplication application(argc, argv);
+        parser.process(application);
+    }
 
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName(QString::fromLatin1(tavrimo::kApplicationTitle));
     QGuiApplication::setDesktopFileName(QStringLiteral(TAVRIMO_APP_ID));
     if (commandLine.outcome == EditorCommandLine::Outcome::Deferred) {
-        parser.process(application);  // --help, --version and errors end the program here
         commandLine = tavrimo::ReadEditorCommandLine(parser, QApplication::arguments());
+        if (commandLine.outcome != EditorCommandLine::Outcome::Wrong)
+            parser.process(application);  // --help, --version and --help-all end the program here
         if (commandLine.outcome == EditorCommandLine::Outcome::Wrong)
             return Refuse(argv[0], commandLine.error);
     }
