@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFile>
 #include <QFileInfo>
 #include <cstdio>
 
@@ -25,6 +26,20 @@ int Refuse(const char* program, const QString& error)
     std::fprintf(stderr, "%s: %s\n", qPrintable(QFileInfo(QString::fromLocal8Bit(program)).fileName()),
                  qPrintable(error));
     return 1;
+}
+
+// Why the script named on the command line cannot be read, said on the
+// terminal before any window opens; empty when it can, or none was named.
+QString Unreadable(const QString& scriptFile)
+{
+    if (scriptFile.isEmpty())
+        return {};
+    QFile file(scriptFile);
+    if (QFileInfo(scriptFile).isDir())
+        return QStringLiteral("Could not read %1: it is a folder.").arg(scriptFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("Could not read %1: %2.").arg(scriptFile, file.errorString());
+    return {};
 }
 
 // Whether a window system is named; without one QApplication would abort.
@@ -61,6 +76,8 @@ int main(int argc, char* argv[])
     }
     if (commandLine.outcome == EditorCommandLine::Outcome::Wrong)
         return Refuse(argv[0], commandLine.error);
+    if (const QString why = Unreadable(commandLine.scriptFile); !why.isEmpty())
+        return Refuse(argv[0], why);
     if (commandLine.outcome == EditorCommandLine::Outcome::Deferred && !HasDisplay()
         && !parser.unknownOptionNames().contains(QStringLiteral("platform"))) {
         // --help-all with no window system to ask: the options there are
@@ -78,6 +95,8 @@ int main(int argc, char* argv[])
             parser.process(application);  // --help, --version and --help-all end the program here
         if (commandLine.outcome == EditorCommandLine::Outcome::Wrong)
             return Refuse(argv[0], commandLine.error);
+        if (const QString why = Unreadable(commandLine.scriptFile); !why.isEmpty())
+            return Refuse(argv[0], why);
     }
     const auto program = tavrimo::Module1::Main(commandLine.scriptFile);
     return application.exec();

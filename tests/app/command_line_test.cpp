@@ -97,6 +97,9 @@ void CommandLineTest::terminalAnswers_data()
     QTest::newRow("an unknown option") << QStringList{"--bogus"} << 1 << QString()
                                        << "tavrimo: Unknown option 'bogus'.";
     QTest::newRow("--help-all") << QStringList{"--help-all"} << 0 << "~--help-all" << QString();
+    QTest::newRow("a script that is not there")
+        << QStringList{"no-such-script.cfg"} << 1 << QString() << "tavrimo: Could not read ";
+    QTest::newRow("a folder") << QStringList{"."} << 1 << QString() << "it is a folder.";
     QTest::newRow("Qt's option, unknown option")
         << QStringList{"-platform", "offscreen", "--loop"} << 1 << QString() << "tavrimo: Unknown option 'loop'.";
 }
