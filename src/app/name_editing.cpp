@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <stdexcept>
 
@@ -103,7 +104,16 @@ void frmMain::pasteFrames(const QString& text)
     if (pasted.problem == PasteProblem::TooLong)
         throw std::runtime_error("A name on the clipboard is too long to paste.");
     if (pasted.problem == PasteProblem::NoRoom) {
-        tellListFull();
+        if (room == 0) {
+            tellListFull();
+            return;
+        }
+        QMessageBox::information(this, windowTitle(),
+                                 tr("The clipboard holds %1 names, but only %2 more fit in the frame list "
+                                    "(it holds at most %3 frames).\nNothing was pasted: copy at most %2 lines.")
+                                     .arg(pasted.lines)
+                                     .arg(room)
+                                     .arg(FrameList::kCapacity));
         return;
     }
     if (pasted.frames.empty())

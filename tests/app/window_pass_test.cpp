@@ -72,6 +72,8 @@ private slots:
     void open_saysHowManyCodesItDropped_data();
     void open_saysHowManyCodesItDropped();
     void fileDialogs_startInTheGameFolderThenTheLastUsed();
+    void paste_tooManyLinesSaysHowManyFit_data();
+    void paste_tooManyLinesSaysHowManyFit();
     void menus_showTheirItemsTooltips();
 };
 
@@ -324,6 +326,43 @@ void WindowPassTest::fileDialogs_startInTheGameFolderThenTheLastUsed()
         QCOMPARE(QSet<QString>(places.begin(), places.end()).size(), places.size());
     }
 #endif
+}
+
+void WindowPassTest::paste_tooManyLinesSaysHowManyFit_data()
+{
+    QTest::addColumn<int>("inList");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QString>("message");  // a part of it
+    const int capacity = FrameList::kCapacity;
+    QTest::newRow("150 into an empty list")
+        << 0 << 150 << QStringLiteral("holds 150 names, but only %1 more fit").arg(capacity);
+    QTest::newRow("3 with room for 2") << capacity - 2 << 3 << "holds 3 names, but only 2 more fit";
+    QTest::newRow("1 into a full list") << capacity << 1 << "The frame list is full";
+}
+
+void WindowPassTest::paste_tooManyLinesSaysHowManyFit()
+{
+    QFETCH(int, inList);
+    QFETCH(int, lines);
+    QFETCH(QString, message);
+    test::ShownWindow shown;
+    QVERIFY(shown.open());
+    frmMain& window = shown.window();
+    test::SetName(window, "a");
+    for (int i = 0; i < inList; ++i)
+        window.addButton_Click();
+    QCOMPARE(window.frameCount(), inList);
+    QStringList clipboard;
+    for (int i = 0; i < lines; ++i)
+        clipboard << QStringLiteral("^1n%1").arg(i);
+    QGuiApplication::clipboard()->setText(clipboard.join("\r\n"));
+    shown.ui().rtList->setFocus();
+    QTRY_VERIFY(shown.ui().rtList->hasFocus());
+    test::ModalWatcher watcher;
+    window.mnuEditPasteCodedName_Click();
+    QCOMPARE(watcher.messages.size(), 1);
+    QVERIFY2(watcher.messages.first().contains(message), qPrintable(watcher.messages.first()));
+    QCOMPARE(window.frameCount(), inList);
 }
 
 QTEST_MAIN(WindowPassTest)
