@@ -355,10 +355,11 @@ void MainWindowTest::tabOrder()
 {
     frmMain window;
     const test::Controls ui(window);
-    const QList<QWidget*> expected{ui.rtName,        ui.rtDelay,       ui.addButton,   ui.delayList,    ui.removeButton,
-                                   ui.redButton,     ui.ltBlueButton,  ui.blueButton,  ui.yellowButton, ui.greenButton,
-                                   ui.redOrigButton, ui.blackButton,   ui.whiteButton, ui.pinkButton,   ui.rtList,
-                                   ui.rtShow,        ui.activationKey, ui.changeButton};
+    // The colour buttons in their order on screen.
+    const QList<QWidget*> expected{ui.rtName,     ui.rtDelay,       ui.addButton,    ui.delayList,     ui.removeButton,
+                                   ui.redButton,  ui.greenButton,   ui.yellowButton, ui.blueButton,    ui.ltBlueButton,
+                                   ui.pinkButton, ui.whiteButton,   ui.blackButton,  ui.redOrigButton, ui.rtList,
+                                   ui.rtShow,     ui.activationKey, ui.changeButton};
     QList<QWidget*> chain;
     QWidget* widget = ui.rtName;
     do {
