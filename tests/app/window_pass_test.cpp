@@ -6,6 +6,8 @@
 #include <QHelpEvent>
 #include <QMenuBar>
 #include <QScopeGuard>
+#include <QScrollBar>
+#include <QStyle>
 #include <QToolTip>
 
 #include "app/window_settings.h"
@@ -74,6 +76,7 @@ private slots:
     void fileDialogs_startInTheGameFolderThenTheLastUsed();
     void paste_tooManyLinesSaysHowManyFit_data();
     void paste_tooManyLinesSaysHowManyFit();
+    void delays_showWholeOnceTheListScrolls();
     void menus_showTheirItemsTooltips();
 };
 
@@ -363,6 +366,34 @@ void WindowPassTest::paste_tooManyLinesSaysHowManyFit()
     QCOMPARE(watcher.messages.size(), 1);
     QVERIFY2(watcher.messages.first().contains(message), qPrintable(watcher.messages.first()));
     QCOMPARE(window.frameCount(), inList);
+}
+
+void WindowPassTest::delays_showWholeOnceTheListScrolls()
+{
+    test::ShownWindow shown;
+    QVERIFY(shown.open());
+    frmMain& window = shown.window();
+    const test::Controls& ui = shown.ui();
+    test::SetName(window, "a");
+    for (const char* delay : {"100", "250", "999"}) {
+        ui.rtDelay->SetText(QString::fromLatin1(delay));
+        for (int i = 0; i < 10; ++i)
+            window.addButton_Click();
+    }
+    QTRY_VERIFY(ui.rtList->verticalScrollBar()->isVisible());
+    const int margin = ui.delayList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ui.delayList) + 1;
+    for (int row = 0; row < ui.delayList->count(); ++row) {
+        QListWidgetItem* item = ui.delayList->item(row);
+        const int needed = ui.delayList->fontMetrics().horizontalAdvance(item->text()) + 2 * margin;
+        QVERIFY2(ui.delayList->viewport()->width() >= needed,
+                 qPrintable(QStringLiteral("%1 needs %2 px, the list shows %3")
+                                .arg(item->text())
+                                .arg(needed)
+                                .arg(ui.delayList->viewport()->width())));
+    }
+    // The wheel over the delays still moves both lists.
+    ui.delayList->verticalScrollBar()->setValue(ui.delayList->verticalScrollBar()->maximum());
+    QTRY_VERIFY(ui.rtList->verticalScrollBar()->value() > 0);
 }
 
 QTEST_MAIN(WindowPassTest)
