@@ -318,10 +318,21 @@ void frmMain::Form_Load()
 void frmMain::placeFirstTime()
 {
     const WindowBounds defaults;
-    move(TwipsToPixels(defaults.left, this), TwipsToPixels(defaults.top, this));
     const QRect content = clientArea->childrenRect();
     const int chrome = menuBar()->sizeHint().height() + sbStatusBar->height();
-    resize(std::max(TwipsToPixels(defaults.width, this), content.right() + 1), content.bottom() + 1 + chrome);
+    QRect client(TwipsToPixels(defaults.left, this), TwipsToPixels(defaults.top, this),
+                 std::max(TwipsToPixels(defaults.width, this), content.right() + 1), content.bottom() + 1 + chrome);
+    // A screen too small for it (a doubled scale) gets as much as it holds,
+    // from its top, with room left for a title bar.
+    if (const QScreen* shown = screen()) {
+        const QRect room = shown->availableGeometry().marginsRemoved(QMargins(0, 32, 0, 8));
+        if (client.bottom() > room.bottom()) {
+            client.moveTop(std::max(room.top(), room.bottom() - client.height() + 1));
+            client.setBottom(std::min(client.bottom(), room.bottom()));
+        }
+    }
+    move(client.topLeft());
+    resize(client.size());
     intendedOuter_ = QRect();
 }
 
