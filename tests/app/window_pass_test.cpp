@@ -127,12 +127,14 @@ void WindowPassTest::tabOrder_visitsTheColourButtonsLeftToRight()
     QList<QPushButton*> onScreen{ui.redButton,  ui.greenButton, ui.yellowButton, ui.blueButton,   ui.ltBlueButton,
                                  ui.pinkButton, ui.whiteButton, ui.blackButton,  ui.redOrigButton};
     std::sort(onScreen.begin(), onScreen.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
-    shown.window().activateWindow();
+    // The window's own focus widget: without a window manager the window
+    // may never become the active one.
+    const frmMain& window = shown.window();
     onScreen.front()->setFocus(Qt::TabFocusReason);
-    QStringList visited{onScreen.front()->objectName()};
+    QStringList visited{window.focusWidget()->objectName()};
     for (int step = 1; step < onScreen.size(); ++step) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        visited << QApplication::focusWidget()->objectName();
+        QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+        visited << window.focusWidget()->objectName();
     }
     QStringList expected;
     for (QWidget* button : onScreen)
@@ -359,6 +361,9 @@ void WindowPassTest::paste_tooManyLinesSaysHowManyFit()
     for (int i = 0; i < lines; ++i)
         clipboard << QStringLiteral("^1n%1").arg(i);
     QGuiApplication::clipboard()->setText(clipboard.join("\r\n"));
+    // Paste goes to the list only while it has the focus; without a window
+    // manager nothing makes the window active, so the test does.
+    QApplication::setActiveWindow(&window);
     shown.ui().rtList->setFocus();
     QTRY_VERIFY(shown.ui().rtList->hasFocus());
     test::ModalWatcher watcher;
