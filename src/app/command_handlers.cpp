@@ -11,6 +11,7 @@
 #include "app/rich_text_box.h"
 #include "base/application.h"
 #include "colour/coded_name.h"
+#include "colour/game_coded_name.h"
 #include "colour/name_document.h"
 #include "colour/palette.h"
 #include "commands/about/frm_about.h"
@@ -40,6 +41,7 @@ public:
         delayText_ = std::move(delayText);
         nameShown_ = false;
         delayShown_ = false;
+        droppedCodes_ = 0;
     }
     bool ShowCodedName(std::string_view codedName) override
     {
@@ -48,6 +50,7 @@ public:
             return false;
         name_ = std::move(shown->text);
         typingColour_ = shown->currentColour;
+        droppedCodes_ += ColourCodesPaletteCannotShow(codedName);
         codedName_ = codedName;
         nameShown_ = true;
         return true;
@@ -58,6 +61,8 @@ public:
         delayShown_ = true;
     }
     bool AddFrame() override { return add_({WriteNameDocument(name_, typingColour_), delayText_}); }
+    // Codes the game draws that the palette cannot show, over every name read.
+    std::size_t droppedCodes() const { return droppedCodes_; }
     // The boxes as the replay left them.
     void showInEditors()
     {
@@ -76,6 +81,7 @@ private:
     ColourValue typingColour_ = kBlack;
     std::string delayText_;
     std::string codedName_;
+    std::size_t droppedCodes_ = 0;
     bool nameShown_ = false;  // since the boxes were last set
     bool delayShown_ = false;
 };
@@ -167,6 +173,10 @@ void frmMain::openScript(const QString& file)
     document_->markSaved();
     if (read.empty() && QFileInfo(file).size() > 0)
         setStatusNote(tr("No frames in %1: it holds no \"wait\" line.").arg(QFileInfo(file).fileName()));
+    else if (replay.droppedCodes() == 1)
+        setStatusNote(tr("1 colour code the palette cannot show was dropped."));
+    else if (replay.droppedCodes() > 1)
+        setStatusNote(tr("%1 colour codes the palette cannot show were dropped.").arg(replay.droppedCodes()));
 }
 
 // The configuration's player name goes into the name box as Open shows a name.

@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace tavrimo {
 
@@ -11,6 +12,8 @@ void DescribeEditorCommandLine(QCommandLineParser& parser)
     parser.setApplicationDescription(
         QStringLiteral("Composes an animated, coloured player name for Return To Castle Wolfenstein and saves it "
                        "as a game script bound to a key."));
+    // "-platform" is one word, as Qt's own options are written.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("file"),
@@ -18,12 +21,53 @@ void DescribeEditorCommandLine(QCommandLineParser& parser)
                                  QStringLiteral("[file]"));
 }
 
+namespace {
+
+// The options QApplication takes away itself; a command line without any
+// of them is judged at once, without a display.
+bool IsQtWindowOption(const QString& name)
+{
+    static const QStringList names{
+        QStringLiteral("platform"),
+        QStringLiteral("platformpluginpath"),
+        QStringLiteral("platformtheme"),
+        QStringLiteral("plugin"),
+        QStringLiteral("qwindowgeometry"),
+        QStringLiteral("qwindowicon"),
+        QStringLiteral("qwindowtitle"),
+        QStringLiteral("reverse"),
+        QStringLiteral("session"),
+        QStringLiteral("display"),
+        QStringLiteral("geometry"),
+        QStringLiteral("style"),
+        QStringLiteral("stylesheet"),
+        QStringLiteral("widgetcount"),
+        QStringLiteral("qmljsdebugger"),
+        QStringLiteral("nograb"),
+        QStringLiteral("dograb"),
+        QStringLiteral("visual"),
+        QStringLiteral("ncols"),
+        QStringLiteral("cmap"),
+        QStringLiteral("name"),
+        QStringLiteral("title"),
+        QStringLiteral("testability"),
+    };
+    return names.contains(name);
+}
+
+}  // namespace
+
 EditorCommandLine ReadEditorCommandLine(QCommandLineParser& parser, const QStringList& arguments)
 {
     EditorCommandLine result;
     if (!parser.parse(arguments)) {
-        result.outcome = EditorCommandLine::Outcome::Deferred;
         result.error = parser.errorText();
+        const QStringList unknown = parser.unknownOptionNames();
+        // Qt's own among them: read again once QApplication has taken those.
+        const bool qtsOwn = std::any_of(unknown.begin(), unknown.end(), [](const QString& name) {
+            return IsQtWindowOption(name.section(QLatin1Char('='), 0, 0));
+        });
+        result.outcome = qtsOwn ? EditorCommandLine::Outcome::Deferred : EditorCommandLine::Outcome::Wrong;
         return result;
     }
     if (parser.isSet(QStringLiteral("help-all"))) {

@@ -22,6 +22,9 @@ FrameListView::FrameListView(RichTextBox* names, QListWidget* delays) : names_(n
     showNotes();
     delays_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     delays_->setUniformItemSizes(true);
+    // The names' scroll bar moves both lists; one in the narrow delay list
+    // would leave "1…" of a delay of 100. The wheel still scrolls it.
+    delays_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const QScrollBar* nameBar = names_->verticalScrollBar();
     const QScrollBar* delayBar = delays_->verticalScrollBar();
     scrollLinks_ = {

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFile>
 #include <QFileInfo>
 #include <cstdio>
 
@@ -27,6 +28,33 @@ int Refuse(const char* program, const QString& error)
     return 1;
 }
 
+// Why the script named on the command line cannot be read, said on the
+// terminal before any window opens; empty when it can, or none was named.
+QString Unreadable(const QString& scriptFile)
+{
+    if (scriptFile.isEmpty())
+        return {};
+    QFile file(scriptFile);
+    if (QFileInfo(scriptFile).isDir())
+        return QStringLiteral("Could not read %1: it is a folder.").arg(scriptFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("Could not read %1: %2.").arg(scriptFile, file.errorString());
+    return {};
+}
+
+// Whether a window system is named; without one QApplication would abort.
+bool HasDisplay()
+{
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (!qEnvironmentVariableIsEmpty(name))
+            return true;
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    return true;
+#else
+    return false;
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -48,15 +76,27 @@ int main(int argc, char* argv[])
     }
     if (commandLine.outcome == EditorCommandLine::Outcome::Wrong)
         return Refuse(argv[0], commandLine.error);
+    if (const QString why = Unreadable(commandLine.scriptFile); !why.isEmpty())
+        return Refuse(argv[0], why);
+    if (commandLine.outcome == EditorCommandLine::Outcome::Deferred && !HasDisplay()
+        && !parser.unknownOptionNames().contains(QStringLiteral("platform"))) {
+        // --help-all with no window system to ask: the options there are
+        // without those of the windows.
+        QCoreApplication application(argc, argv);
+        parser.process(application);
+    }
 
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName(QString::fromLatin1(tavrimo::kApplicationTitle));
     QGuiApplication::setDesktopFileName(QStringLiteral(TAVRIMO_APP_ID));
     if (commandLine.outcome == EditorCommandLine::Outcome::Deferred) {
-        parser.process(application);  // --help, --version and errors end the program here
         commandLine = tavrimo::ReadEditorCommandLine(parser, QApplication::arguments());
+        if (commandLine.outcome != EditorCommandLine::Outcome::Wrong)
+            parser.process(application);  // --help, --version and --help-all end the program here
         if (commandLine.outcome == EditorCommandLine::Outcome::Wrong)
             return Refuse(argv[0], commandLine.error);
+        if (const QString why = Unreadable(commandLine.scriptFile); !why.isEmpty())
+            return Refuse(argv[0], why);
     }
     const auto program = tavrimo::Module1::Main(commandLine.scriptFile);
     return application.exec();

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -260,10 +261,11 @@ void frmMain::updateClock()
 
 void frmMain::setTabOrder_()
 {
-    const QList<QWidget*> order{rtName,       rtDelay,       addButton,     tbToolBar,   delayList,
-                                removeButton, redButton,     ltBlueButton,  blueButton,  yellowButton,
-                                greenButton,  redOrigButton, blackButton,   whiteButton, pinkButton,
-                                rtList,       rtShow,        activationKey, Picture1,    changeButton};
+    // The colour buttons in their order on screen, left to right.
+    const QList<QWidget*> order{rtName,       rtDelay,    addButton,     tbToolBar,    delayList,
+                                removeButton, redButton,  greenButton,   yellowButton, blueButton,
+                                ltBlueButton, pinkButton, whiteButton,   blackButton,  redOrigButton,
+                                rtList,       rtShow,     activationKey, Picture1,     changeButton};
     // The toolbar and the banner take no focus here; the rest keep the order.
     QWidget* previous = nullptr;
     for (QWidget* widget : order) {
@@ -305,11 +307,38 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
 
 void frmMain::Form_Load()
 {
-    applyBounds(ReadWindowBounds(*OpenApplicationSettings()));
+    const auto settings = OpenApplicationSettings();
+    if (WindowBoundsStored(*settings))
+        applyBounds(ReadWindowBounds(*settings));
+    else
+        placeFirstTime();
     preview_->restart();
     rtName->SetSelColor(kBlack);
     enableFrameButtons(false);
     nameTimer->start(1);
+}
+
+// Nothing stored yet: the default place, and room for the whole layout, so a
+// first start shows the activation key and the banner too.
+void frmMain::placeFirstTime()
+{
+    const WindowBounds defaults;
+    const QRect content = clientArea->childrenRect();
+    const int chrome = menuBar()->sizeHint().height() + sbStatusBar->height();
+    QRect client(TwipsToPixels(defaults.left, this), TwipsToPixels(defaults.top, this),
+                 std::max(TwipsToPixels(defaults.width, this), content.right() + 1), content.bottom() + 1 + chrome);
+    // A screen too small for it (a doubled scale) gets as much as it holds,
+    // from its top, with room left for a title bar.
+    if (const QScreen* shown = screen()) {
+        const QRect room = shown->availableGeometry().marginsRemoved(QMargins(0, 32, 0, 8));
+        if (client.bottom() > room.bottom()) {
+            client.moveTop(std::max(room.top(), room.bottom() - client.height() + 1));
+            client.setBottom(std::min(client.bottom(), room.bottom()));
+        }
+    }
+    move(client.topLeft());
+    resize(client.size());
+    intendedOuter_ = QRect();
 }
 
 void frmMain::applyBounds(const WindowBounds& twips)
@@ -324,14 +353,44 @@ void frmMain::applyBounds(const WindowBounds& twips)
         onScreen = onScreen || (outer.isValid() && screen->geometry().intersects(outer));
     if (!onScreen)
         outer = toRect(WindowBounds{});
-    // The stored size is the outer frame; the frame's own width is known
-    // only once the window is shown, so showEvent corrects what is missing.
-    const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
-                         frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+    // The stored rectangle is the outer frame. A window manager frames the
+    // window only after it is shown, so until then the frame is taken as
+    // known (none before the first show) and fitFrame() places the client
+    // area again once the real frame is reported.
+    const QMargins frame = frameWidths();
     move(outer.topLeft());
     resize(std::max(1, outer.width() - frame.left() - frame.right()),
            std::max(1, outer.height() - frame.top() - frame.bottom()));
-    intendedOuterSize_ = outer.size();
+    intendedOuter_ = outer;
+}
+
+QMargins frmMain::frameWidths() const
+{
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+// Called as the window moves or resizes: the first time a frame is known
+// after the first show, the client area is set so that the frame, not the
+// client area, has the stored rectangle. Stored outer and restored client
+// rectangles would otherwise differ by the frame at every start.
+void frmMain::fitFrame()
+{
+    if (!framePending_ || !intendedOuter_.isValid())
+        return;
+    if (isMaximized() || isMinimized() || isFullScreen()) {
+        framePending_ = false;
+        return;
+    }
+    const QMargins frame = frameWidths();
+    if (frame.isNull())
+        return;  // not framed yet, or never (no window manager)
+    framePending_ = false;
+    const QRect client = intendedOuter_.marginsRemoved(frame);
+    if (geometry() != client)
+        setGeometry(client);
 }
 
 WindowBounds frmMain::currentBounds() const
@@ -348,13 +407,22 @@ void frmMain::showEvent(QShowEvent* event)
     if (shownOnce_)
         return;
     shownOnce_ = true;
+    framePending_ = true;
+    fitFrame();
     rtName->setFocus(Qt::OtherFocusReason);
-    QTimer::singleShot(0, this, [this] {
-        const QSize extra = frameGeometry().size() - size();
-        if (intendedOuterSize_.isValid() && !isMaximized() && frameGeometry().size() != intendedOuterSize_)
-            resize(intendedOuterSize_ - extra);
-        offerUnsavedFrames();
-    });
+    QTimer::singleShot(0, this, [this] { offerUnsavedFrames(); });
+}
+
+void frmMain::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    fitFrame();
+}
+
+void frmMain::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    fitFrame();
 }
 
 void frmMain::Form_Unload()

@@ -159,6 +159,8 @@ private:
     // Layout and lifetime (main_window.cpp)
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void createControls();
     void createColourButtons();
@@ -170,6 +172,9 @@ private:
     void placeToolBar();
     void applyBounds(const WindowBounds& bounds);
     WindowBounds currentBounds() const;
+    void placeFirstTime();
+    void fitFrame();
+    QMargins frameWidths() const;
     void updateClock();
 
     // Menus and toolbar (menus.cpp)
@@ -294,7 +299,8 @@ private:
     std::map<Effect, EffectSettings> effectSettings_;  // as last applied in this run
     QTimer* clock_ = nullptr;
     bool shownOnce_ = false;
-    QSize intendedOuterSize_;  // the stored outer size, applied in full once the frame is known
+    QRect intendedOuter_;  // the stored outer frame, placed in full once the frame's width is known
+    bool framePending_ = false;
     HelpViewer* helpViewer_ = nullptr;
     QString lastCommandFailure_;
 };

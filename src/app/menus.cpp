@@ -209,6 +209,9 @@ void frmMain::createMenus()
     for (const auto& entry : menus) {
         QMenu* menu = menuBar()->addMenu(QString::fromLatin1(entry.caption));
         menu->setObjectName(QLatin1String(entry.name));
+        // Items that explain themselves (View > Game Pace) say it on hover;
+        // items without a tooltip of their own show none.
+        menu->setToolTipsVisible(true);
         this->*entry.menu = menu;
     }
 }

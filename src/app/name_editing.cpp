@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <stdexcept>
 
@@ -12,6 +13,7 @@
 #include "app/rich_text_box.h"
 #include "base/qt_text.h"
 #include "colour/coded_name.h"
+#include "colour/game_coded_name.h"
 #include "colour/palette.h"
 #include "model/pasted_frames.h"
 
@@ -84,7 +86,7 @@ void frmMain::mnuEditPasteCodedName_Click()
     const QString line = text.section(QRegularExpression(QStringLiteral("[\\r\\n]")), 0, 0);
     if (line.isEmpty())
         return;
-    const auto shown = ColouredTextFromCodedName(ToWindows1252(line));
+    const auto shown = ColouredTextAsGameReads(ToWindows1252(line));
     if (!shown)
         throw std::runtime_error("The name on the clipboard is too long to paste.");
     rtName->SetSelColouredText(NameCharacters(shown->text));
@@ -102,7 +104,16 @@ void frmMain::pasteFrames(const QString& text)
     if (pasted.problem == PasteProblem::TooLong)
         throw std::runtime_error("A name on the clipboard is too long to paste.");
     if (pasted.problem == PasteProblem::NoRoom) {
-        tellListFull();
+        if (room == 0) {
+            tellListFull();
+            return;
+        }
+        QMessageBox::information(this, windowTitle(),
+                                 tr("The clipboard holds %1 names, but only %2 more fit in the frame list "
+                                    "(it holds at most %3 frames).\nNothing was pasted: copy at most %2 lines.")
+                                     .arg(pasted.lines)
+                                     .arg(room)
+                                     .arg(FrameList::kCapacity));
         return;
     }
     if (pasted.frames.empty())

@@ -45,6 +45,16 @@ WindowBounds ReadWindowBounds(QSettings& settings)
     return bounds;
 }
 
+bool WindowBoundsStored(QSettings& settings)
+{
+    settings.beginGroup(kSettingsSection);
+    bool stored = false;
+    for (const char* key : {kLeft, kTop, kWidth, kHeight})
+        stored = stored || settings.contains(key);
+    settings.endGroup();
+    return stored;
+}
+
 void WriteWindowBounds(QSettings& settings, const WindowBounds& bounds)
 {
     settings.beginGroup(kSettingsSection);

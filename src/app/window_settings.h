@@ -26,6 +26,8 @@ inline constexpr const char* kSettingsSection = "Settings";
 
 // A missing key, or a value that is not a number, takes its default.
 WindowBounds ReadWindowBounds(QSettings& settings);
+// Whether a run has stored the bounds yet.
+bool WindowBoundsStored(QSettings& settings);
 void WriteWindowBounds(QSettings& settings, const WindowBounds& bounds);
 
 // The per-user store the program reads and writes.

@@ -33,6 +33,7 @@ private:
     void show(bool save);
     QWidget* owner_;
     bool useNative_ = true;
+    QString lastFolder_;  // where the last chosen file is, for the next dialog
 };
 
 }  // namespace tavrimo

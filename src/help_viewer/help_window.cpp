@@ -6,6 +6,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QStringListModel>
@@ -23,7 +24,19 @@ namespace {
 
 constexpr int kTopicIdRole = Qt::UserRole;
 
+// The frame is unknown until the window is shown: room for a title bar.
+constexpr QMargins kFrameAllowance(8, 32, 8, 8);
+
 }  // namespace
+
+QRect PlaceWithin(const QRect& wanted, const QRect& available, const QMargins& frame)
+{
+    const QRect room = available.marginsRemoved(frame);
+    QRect placed(wanted.topLeft(), wanted.size().boundedTo(room.size()));
+    if (!room.contains(placed))
+        placed.moveCenter(room.center());
+    return placed;
+}
 
 HelpWindow::HelpWindow(HelpFile file, QWidget* parent)
     : QWidget(parent), pages_(std::make_unique<HelpPages>(std::move(file)))
@@ -105,6 +118,8 @@ void HelpWindow::BuildControls()
                     navigationWidth + 490 + splitter->handleWidth() + layout->contentsMargins().left()
                         + layout->contentsMargins().right()),
            540);
+    if (const QScreen* screen = this->screen())
+        setGeometry(PlaceWithin(QRect(QPoint(), size()), screen->availableGeometry(), kFrameAllowance));
 
     connect(cmdBack_, &QPushButton::clicked, txtTopic_, &QTextBrowser::backward);
     connect(cmdForward_, &QPushButton::clicked, txtTopic_, &QTextBrowser::forward);

@@ -20,6 +20,11 @@ namespace tavrimo {
 
 class HelpBrowser;
 
+// Where a window of the size of `wanted` goes on a screen whose free area is
+// `available`: no larger than it, leaving room for a window manager's frame
+// (`frame`), and moved wholly onto it, centred where it was not placed.
+QRect PlaceWithin(const QRect& wanted, const QRect& available, const QMargins& frame);
+
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:

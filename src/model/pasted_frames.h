@@ -22,6 +22,7 @@ enum class PasteProblem {
 struct PastedFrames {
     std::vector<AnimationFrame> frames;  // empty unless problem is None
     PasteProblem problem = PasteProblem::None;
+    std::size_t lines = 0;  // with NoRoom: the lines that hold a name, all counted
 };
 
 // `text` is Windows-1252; lines end at CR or LF, and empty ones are skipped.

@@ -46,9 +46,11 @@ void CommandLineTest::reading_data()
     QTest::newRow("--help") << QStringList{"--help"} << int(Outcome::Answer) << QString() << QString();
     QTest::newRow("-v with a file") << QStringList{"-v", "wave.cfg"} << int(Outcome::Answer) << QString() << QString();
     QTest::newRow("--help-all") << QStringList{"--help-all"} << deferred << QString() << QString();
-    QTest::newRow("an unknown option") << QStringList{"--loop"} << deferred << QString() << "Unknown option 'loop'.";
+    QTest::newRow("an unknown option") << QStringList{"--loop"} << wrong << QString() << "Unknown option 'loop'.";
     QTest::newRow("an option of Qt's") << QStringList{"-platform", "offscreen"} << deferred << QString()
-                                       << "Unknown options";
+                                       << "Unknown option 'platform'.";
+    QTest::newRow("an option of Qt's and one unknown")
+        << QStringList{"-platform", "offscreen", "--loop"} << deferred << QString() << "Unknown options";
     QTest::newRow("two files") << QStringList{"a.cfg", "b.cfg"} << wrong << QString()
                                << "Name one script to open, not 2.";
     QTest::newRow("an empty name") << QStringList{""} << wrong << QString()
@@ -91,8 +93,15 @@ void CommandLineTest::terminalAnswers_data()
                                            << "~-platform <platformName[:options]>" << QString();
     QTest::newRow("Qt's option, two files") << QStringList{"-platform", "offscreen", "a.cfg", "b.cfg"} << 1 << QString()
                                             << "Name one script to open, not 2.";
+    // Without a display: answered, never Qt's display error.
+    QTest::newRow("an unknown option") << QStringList{"--bogus"} << 1 << QString()
+                                       << "tavrimo: Unknown option 'bogus'.";
+    QTest::newRow("--help-all") << QStringList{"--help-all"} << 0 << "~--help-all" << QString();
+    QTest::newRow("a script that is not there")
+        << QStringList{"no-such-script.cfg"} << 1 << QString() << "tavrimo: Could not read ";
+    QTest::newRow("a folder") << QStringList{"."} << 1 << QString() << "it is a folder.";
     QTest::newRow("Qt's option, unknown option")
-        << QStringList{"-platform", "offscreen", "--loop"} << 1 << QString() << "Unknown option 'loop'.";
+        << QStringList{"-platform", "offscreen", "--loop"} << 1 << QString() << "tavrimo: Unknown option 'loop'.";
 }
 
 void CommandLineTest::terminalAnswers()

@@ -96,6 +96,9 @@ private slots:
     void viewerStartUpOpensTheRequestedPage();
     void viewerStartUpReportsProblems_data();
     void viewerStartUpReportsProblems();
+    void windowOpensWithinTheScreen_data();
+    void windowOpensWithinTheScreen();
+    void shownWindowIsOnItsScreen();
 };
 
 void HelpWindowTest::init() { QApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
@@ -361,6 +364,38 @@ void HelpWindowTest::viewerStartUpReportsProblems()
     QCOMPARE(box.title, QStringLiteral("Tavrimo Help"));
     QCOMPARE(box.icon, QMessageBox::Warning);
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+void HelpWindowTest::windowOpensWithinTheScreen_data()
+{
+    QTest::addColumn<QRect>("wanted");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("placed");
+    const QRect screen(0, 0, 1280, 1024);
+    QTest::newRow("fits where it is") << QRect(100, 100, 760, 540) << screen << QRect(100, 100, 760, 540);
+    QTest::newRow("below the bottom: centred") << QRect(100, 600, 760, 540) << screen << QRect(260, 254, 760, 540);
+    QTest::newRow("taller than a doubled screen: cut to it")
+        << QRect(0, 0, 1520, 1080) << QRect(0, 0, 640, 512) << QRect(8, 32, 624, 472);
+    QTest::newRow("a second screen to the right")
+        << QRect(0, 0, 760, 540) << QRect(1280, 0, 1024, 768) << QRect(1412, 126, 760, 540);
+}
+
+void HelpWindowTest::windowOpensWithinTheScreen()
+{
+    QFETCH(QRect, wanted);
+    QFETCH(QRect, available);
+    QFETCH(QRect, placed);
+    const QRect got = PlaceWithin(wanted, available, QMargins(8, 32, 8, 8));
+    QCOMPARE(got, placed);
+    QVERIFY(available.marginsRemoved(QMargins(8, 32, 8, 8)).contains(got));
+}
+
+void HelpWindowTest::shownWindowIsOnItsScreen()
+{
+    HelpWindow window(Fixture());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.screen()->availableGeometry().contains(window.frameGeometry()));
 }
 
 }  // namespace tavrimo
