@@ -23,7 +23,8 @@ QStringList ArgumentsOf(int argc, char* argv[])
 
 int Refuse(const char* program, const QString& error)
 {
-    std::fprintf(stderr, "%s: %s\n", qPrintable(QFileInfo(QString::fromLocal8Bit(program)).fileName()),
+    // "tavrimo: ..." on every system: the program's name without ".exe".
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QFileInfo(QString::fromLocal8Bit(program)).completeBaseName()),
                  qPrintable(error));
     return 1;
 }

@@ -199,11 +199,13 @@ TEST_F(GameDirectoryTest, scriptHeldOpenIsLeftAsItWasAndNoTemporaryFileStays)
 {
     const fs::path gameDir = MakeGameDir(u8"Main");
     const fs::path script = gameDir / L"wave.cfg";
-    WriteBytes(script, "previous");
+    // A script saved before: replaced without a backup first.
+    const std::string previous = BuildScript({}).bytes + "set name previous\r\nwait 10\r\n";
+    WriteBytes(script, previous);
     std::ifstream held(script, std::ios::binary);
     ASSERT_TRUE(held);
     EXPECT_EQ(WriteScript(script, Frames("10")).status, ScriptWriteStatus::WriteFailed);
-    EXPECT_EQ(ReadBytes(script), "previous");
+    EXPECT_EQ(ReadBytes(script), previous);
     EXPECT_EQ(FileNamesIn(gameDir), std::set<std::wstring>{L"wave.cfg"});
 }
 
