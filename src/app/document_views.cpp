@@ -25,7 +25,7 @@ void frmMain::followDocument()
         frameList_->unhighlight();
         enableFrameButtons(false);
     });
-    connect(document_, &FrameDocument::currentFileChanged, this, &frmMain::updateGamePace);
+    connect(document_, &FrameDocument::currentFileChanged, this, &frmMain::currentFileChanged);
     connect(document_, &FrameDocument::modifiedChanged, this, &frmMain::keepUnsavedFramesSoon);
 }
 

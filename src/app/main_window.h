@@ -212,6 +212,7 @@ private:
     void updateGamePace();                  // preview_handlers.cpp
     void createProfileMenu();
     GameProfile gameProfile() const;
+    void currentFileChanged();
     void createEffectsMenu(QMenu* menu);  // effect_handlers.cpp: an item per effect
     void showEffect(Effect effect);       // effect_handlers.cpp
 
@@ -294,9 +295,10 @@ private:
     QString statusNote_;  // what the last Open or Save has to say, until the next edit
     QString unsavedFramesFile_;
     QTimer* keepUnsaved_ = nullptr;
-    std::optional<GameProfile> chosenProfile_;         // View > Game Profile; none: the game beside the script
-    QString gamePaceNote_;                             // which game's pace the preview keeps, while it does
-    std::map<Effect, EffectSettings> effectSettings_;  // as last applied in this run
+    GameProfile folderProfile_ = GameProfile::Original;  // the game beside the current file
+    std::optional<GameProfile> chosenProfile_;           // View > Game Profile; none: the game beside the script
+    QString gamePaceNote_;                               // which game's pace the preview keeps, while it does
+    std::map<Effect, EffectSettings> effectSettings_;    // as last applied in this run
     QTimer* clock_ = nullptr;
     bool shownOnce_ = false;
     QRect intendedOuter_;  // the stored outer frame, placed in full once the frame's width is known

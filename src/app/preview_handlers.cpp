@@ -42,7 +42,14 @@ void frmMain::updateGamePace()
 }
 
 // The game beside the script, unless the player named one.
-GameProfile frmMain::gameProfile() const { return chosenProfile_.value_or(GameProfileBeside(currentFile())); }
+GameProfile frmMain::gameProfile() const { return chosenProfile_.value_or(folderProfile_); }
+
+// The folder is looked at once a file, not at every edit.
+void frmMain::currentFileChanged()
+{
+    folderProfile_ = GameProfileBeside(currentFile());
+    updateGamePace();
+}
 
 // View > Game Profile: which game's defaults the preview and the hints take.
 void frmMain::createProfileMenu()
