@@ -10,6 +10,12 @@
 #include <QPushButton>
 #include <QToolTip>
 #include <map>
+#if __has_include(<QtGui/qpa/qplatformaccessibility.h>)
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+#define TAVRIMO_PLATFORM_ACCESSIBILITY 1
+#endif
 
 #include "app_test_support.h"
 #include "colour/coded_name.h"
@@ -45,6 +51,8 @@ private slots:
     void accessible_frameListReadsAsItsFrames();
     void accessible_previewSaysItsFrameWhenAsked();
     void accessible_hintChangesAreAnnounced();
+    void accessible_previewTicksSayNothing();
+    void accessible_caretLineHasTheFocus();
     void accessible_effectsDialogControls();
 
     void keyboard_spacePicksAndLetsGo();
@@ -205,13 +213,34 @@ struct AccessibleEvents {
         QAccessibleInterface* face = event->accessibleInterface();
         seen.append({event->object(), event->type(), face ? face->text(QAccessible::Name) : QString()});
     }
+    // Qt hands events on only while its platform accessibility is active, as
+    // a screen reader makes it; the handler takes them in the bridge's place.
     AccessibleEvents()
     {
         seen.clear();
         QAccessible::installUpdateHandler(record);
-        QAccessible::setActive(true);
+        setPlatformActive(true);
     }
-    ~AccessibleEvents() { QAccessible::installUpdateHandler(nullptr); }
+    ~AccessibleEvents()
+    {
+        setPlatformActive(false);
+        QAccessible::installUpdateHandler(nullptr);
+    }
+    static bool canListen()
+    {
+#ifdef TAVRIMO_PLATFORM_ACCESSIBILITY
+        return QGuiApplicationPrivate::platformIntegration()->accessibility() != nullptr;
+#else
+        return false;
+#endif
+    }
+    static void setPlatformActive([[maybe_unused]] bool active)
+    {
+#ifdef TAVRIMO_PLATFORM_ACCESSIBILITY
+        if (QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility())
+            platform->setActive(active);
+#endif
+    }
     static QStringList namesOf(QObject* object, QAccessible::Event type)
     {
         QStringList names;
@@ -340,22 +369,88 @@ void AccessibilityTest::accessible_previewSaysItsFrameWhenAsked()
     QCOMPARE(preview->textInterface(), nullptr);
 }
 
+// A changed hint is announced as the status panel's new name: the event a
+// label sends of itself, which Qt's AT-SPI bridge passes on as a change of
+// the accessible name. The handler sees the events in process, bus or not.
 void AccessibilityTest::accessible_hintChangesAreAnnounced()
 {
     const AccessibleEvents events;
-    QTest::keyClicks(ui().rtName, "ab;");
+    QTest::keyClicks(ui().rtName, "ab;cd");
     // What the announcement carries: the status panel's name is the hint.
     QAccessibleInterface* status = Accessible(ui().statusText);
     QVERIFY2(status->text(QAccessible::Name).contains("run as a command"), qPrintable(status->text(QAccessible::Name)));
     QCOMPARE(status->text(QAccessible::Description), QStringLiteral("Status"));
-    if (!QAccessible::isActive())
-        QSKIP("Qt sends no accessibility event without a platform accessibility bridge (offscreen, no AT-SPI bus)");
+    if (!AccessibleEvents::canListen())
+        QSKIP("Built without Qt's platform accessibility header (qt6-base-private-dev)");
     const QStringList said = AccessibleEvents::namesOf(ui().statusText, QAccessible::NameChanged);
     QVERIFY2(!said.isEmpty() && said.constLast() == ui().statusText->text(), qPrintable(said.join('|')));
     QVERIFY(said.constLast().contains("run as a command"));
+    // One event a change, each keystroke that changes what the hint says.
+    QCOMPARE(said.size(), 4);  // black is dropped; the rest runs; it runs "c", then "cd"
+    QVERIFY(said.constLast().contains(QStringLiteral("\"cd\"")));
     // Typing that leaves the hint as it is announces nothing more.
-    QTest::keyClicks(ui().rtName, "cd");
-    QCOMPARE(AccessibleEvents::namesOf(ui().statusText, QAccessible::NameChanged), said);
+    QTest::keyClick(ui().rtName, Qt::Key_Home);
+    QTest::keyClicks(ui().rtName, "xy");
+    QCOMPARE(ui().rtName->Text(), QStringLiteral("xyab;cd"));
+    QCOMPARE(AccessibleEvents::namesOf(ui().statusText, QAccessible::NameChanged).join("|"), said.join("|"));
+}
+
+// The preview steps through its frames without a word to a screen reader:
+// no event of any kind names it while it plays.
+void AccessibilityTest::accessible_previewTicksSayNothing()
+{
+    for (const char* coded : {"^1one", "^2two", "^3three"}) {
+        QVERIFY(window().ShowCodedName(coded));
+        ui().rtDelay->SetText("1");
+        window().addButton_Click();
+    }
+    if (!AccessibleEvents::canListen())
+        QSKIP("Built without Qt's platform accessibility header (qt6-base-private-dev)");
+    const AccessibleEvents events;
+    QStringList shown;
+    QVERIFY(QTest::qWaitFor([&] {
+        if (shown.isEmpty() || shown.constLast() != ui().rtShow->Text())
+            shown << ui().rtShow->Text();
+        return shown.size() >= 5;
+    }));
+    QStringList fromPreview;
+    for (const AccessibleEvents::Seen& event : AccessibleEvents::seen)
+        if (event.object == ui().rtShow || event.object == ui().rtShow->viewport())
+            fromPreview << QString::fromLatin1(qAccessibleEventString(event.type));
+    QVERIFY2(fromPreview.isEmpty(), qPrintable(fromPreview.join(", ")));
+    // The status bar does not follow the preview either.
+    QVERIFY(AccessibleEvents::namesOf(ui().statusText, QAccessible::NameChanged).isEmpty());
+}
+
+// Up and Down move the caret from frame to frame; each move says which
+// frame now has the focus, as the item of the list, and only once.
+void AccessibilityTest::accessible_caretLineHasTheFocus()
+{
+    for (const char* step : {"add a/1", "add b/2", "add c/3"})
+        RUN_STEP(window(), step);
+    QVERIFY(QTest::qWaitForWindowActive(&window()));
+    ui().rtList->setFocus();
+    QTRY_VERIFY(ui().rtList->hasFocus());
+    ui().rtList->SetSelStart(0);
+    if (!AccessibleEvents::canListen())
+        QSKIP("Built without Qt's platform accessibility header (qt6-base-private-dev)");
+    const AccessibleEvents events;
+    const auto focusedItems = [this] {
+        QStringList names;
+        for (const AccessibleEvents::Seen& event : AccessibleEvents::seen)
+            if (event.object == ui().rtList && event.type == QAccessible::Focus)
+                names << event.name;
+        return names;
+    };
+    QTest::keyClick(ui().rtList, Qt::Key_Down);
+    QTest::keyClick(ui().rtList, Qt::Key_Down);
+    QTest::keyClick(ui().rtList, Qt::Key_Right);  // within the line: nothing new
+    QTest::keyClick(ui().rtList, Qt::Key_Up);
+    QCOMPARE(focusedItems(),
+             (QStringList{"Frame 2 of 3: ^1b, delay 2", "Frame 3 of 3: ^1c, delay 3", "Frame 2 of 3: ^1b, delay 2"}));
+    QAccessibleInterface* list = Accessible(ui().rtList);
+    QVERIFY(list->child(1)->state().focused);
+    QVERIFY(!list->child(0)->state().focused);
 }
 
 void AccessibilityTest::accessible_effectsDialogControls()

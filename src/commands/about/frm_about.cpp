@@ -41,9 +41,13 @@ std::uint32_t LittleEndian32(const QByteArray& bytes)
     return number;
 }
 
+// Black as designed on a light ground; on a dark one (a dark or
+// high-contrast palette) the palette's own text colour, which stays readable.
 void SetTextColour(QWidget* widget, const QColor& colour)
 {
     QPalette palette = widget->palette();
+    if (palette.color(QPalette::Window).lightness() < 128 && colour.lightness() < 128)
+        return;
     palette.setColor(QPalette::WindowText, colour);
     widget->setPalette(palette);
 }
@@ -197,6 +201,13 @@ void frmAbout::BuildControls()
     cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     cmdSysInfo->setGeometry(TwipsRect(4920, 1995, 1452, 345, this));
+
+    // What a screen reader says of the dialog and of the controls whose
+    // text does not say it: the logo and the button's use.
+    setAccessibleDescription(lblDescription->text());
+    picIcon->setAccessibleName(QStringLiteral("Tavrimo logo"));
+    cmdOK->setAccessibleDescription(QStringLiteral("Closes the About box"));
+    cmdSysInfo->setAccessibleDescription(QStringLiteral("Starts the system information tool"));
 
     setTabOrder(cmdOK, cmdSysInfo);
     setTabOrder(cmdSysInfo, picIcon);
