@@ -49,7 +49,7 @@ void Place(QWidget* widget, int left, int top, int width, int height)
 void MakeGrey(QWidget* widget)
 {
     QPalette colours = widget->palette();
-    colours.setColor(QPalette::Base, kBoxGrey);
+    MakeBoxGround(colours);
     widget->setPalette(colours);
 }
 
