@@ -17,8 +17,10 @@
 #define TAVRIMO_PLATFORM_ACCESSIBILITY 1
 #endif
 
+#include "app/splash_window.h"
 #include "app_test_support.h"
 #include "colour/coded_name.h"
+#include "commands/about/frm_about.h"
 #include "editing_steps.h"
 
 using namespace tavrimo;
@@ -56,6 +58,9 @@ private slots:
     void accessible_effectsDialogControls();
 
     void keyboard_spacePicksAndLetsGo();
+
+    void accessible_otherWindowsHaveRolesAndNames_data();
+    void accessible_otherWindowsHaveRolesAndNames();
 };
 
 // ---------------------------------------------------------------------------
@@ -492,6 +497,56 @@ void AccessibilityTest::keyboard_spacePicksAndLetsGo()
     QTest::keyClick(ui().rtList, Qt::Key_Space);
     QCOMPARE(window().selectedFrame(), 0);
     QCOMPARE(test::FramesText(window()), QStringLiteral("a/1|b/2|c/3"));  // nothing typed into the list
+}
+
+// About and the splash: every control a screen reader meets says what it is.
+void AccessibilityTest::accessible_otherWindowsHaveRolesAndNames_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");  // empty: the window itself
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    const struct {
+        const char *window, *control;
+        QAccessible::Role role;
+        const char *name, *description;
+    } rows[] = {
+        {"about", "", QAccessible::Dialog, "About Tavrimo",
+         "Tavrimo allows you to create scripts for animating your name in Return To Castle Wolfenstein."},
+        {"about", "picIcon", QAccessible::Graphic, "Tavrimo logo", ""},
+        {"about", "lblTitle", QAccessible::StaticText, "Tavrimo", ""},
+        {"about", "lblVersion", QAccessible::StaticText, "Version " TAVRIMO_TEST_VERSION, ""},
+        {"about", "lblDisclaimer", QAccessible::StaticText, "Coding: Tavrimo Devs. Graphics: Tavrimo Art.", ""},
+        {"about", "cmdOK", QAccessible::Button, "OK", "Closes the About box"},
+        {"about", "cmdSysInfo", QAccessible::Button, "System Info...", "Starts the system information tool"},
+        {"splash", "", QAccessible::Client, "Tavrimo", "Starting. Press any key to continue."},
+        {"splash", "Picture1", QAccessible::Graphic, "Continue", "Press any key to open the editor"},
+    };
+    for (const auto& row : rows)
+        QTest::addRow("%s %s", row.window, row.control)
+            << QString::fromLatin1(row.window) << QString::fromLatin1(row.control) << int(row.role)
+            << QString::fromLatin1(row.name) << QString::fromLatin1(row.description);
+}
+
+void AccessibilityTest::accessible_otherWindowsHaveRolesAndNames()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    std::unique_ptr<QWidget> shown;
+    if (window == "about")
+        shown = std::make_unique<frmAbout>(&this->window());
+    else
+        shown = std::make_unique<frmSplash>(&this->window());
+    QObject* object = control.isEmpty() ? shown.get() : shown->findChild<QWidget*>(control);
+    QVERIFY(object);
+    QAccessibleInterface* face = Accessible(object);
+    QCOMPARE(int(face->role()), role);
+    QCOMPARE(face->text(QAccessible::Name), name);
+    QCOMPARE(face->text(QAccessible::Description), description);
 }
 
 QTEST_MAIN(AccessibilityTest)
