@@ -2,13 +2,20 @@
 // the colour keys, colours in words and what assistive technology reads
 // (through Qt's own QAccessible interfaces, in-process: no AT-SPI bus).
 
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QHelpEvent>
 #include <QKeySequence>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QTabBar>
 #include <QToolTip>
+#include <cmath>
 #include <map>
 #if __has_include(<QtGui/qpa/qplatformaccessibility.h>)
 #include <QtGui/private/qguiapplication_p.h>
@@ -58,6 +65,13 @@ private slots:
     void accessible_effectsDialogControls();
 
     void keyboard_spacePicksAndLetsGo();
+
+    void mnemonics_uniqueAndWorking_data();
+    void mnemonics_uniqueAndWorking();
+    void mnemonics_pressTheMainWindowsButtons();
+
+    void darkPalette_everyTextReadable_data();
+    void darkPalette_everyTextReadable();
 
     void accessible_otherWindowsHaveRolesAndNames_data();
     void accessible_otherWindowsHaveRolesAndNames();
@@ -497,6 +511,256 @@ void AccessibilityTest::keyboard_spacePicksAndLetsGo()
     QTest::keyClick(ui().rtList, Qt::Key_Space);
     QCOMPARE(window().selectedFrame(), 0);
     QCOMPARE(test::FramesText(window()), QStringLiteral("a/1|b/2|c/3"));  // nothing typed into the list
+}
+
+// ---------------------------------------------------------------------------
+// Mnemonics
+
+namespace {
+
+// The Alt keys a window answers at the moment: its menu bar's menus, its
+// buttons', labels', group boxes' and tabs' underlined letters, and its own
+// Alt shortcuts. Each key with what it reaches; a label's letter whose
+// label leads to no control that takes the focus is listed in `broken`.
+struct AltKeys {
+    QStringList keys;  // "Alt+E Edit", one entry a key and its owner
+    QStringList broken;
+};
+
+AltKeys CollectAltKeys(QWidget* root)
+{
+    AltKeys found;
+    const auto add = [&found](const QKeySequence& key, const QString& owner) {
+        if (!key.isEmpty() && key[0].keyboardModifiers() == Qt::AltModifier)
+            found.keys << key.toString(QKeySequence::PortableText) + ' ' + owner;
+    };
+    const auto shown = [root](QWidget* widget) { return widget->isVisibleTo(root); };
+    for (QMenuBar* bar : root->findChildren<QMenuBar*>())
+        if (shown(bar))
+            for (QAction* menu : bar->actions())
+                add(QKeySequence::mnemonic(menu->text()), menu->text());
+    for (QAbstractButton* button : root->findChildren<QAbstractButton*>())
+        if (shown(button) && button->isEnabled())
+            add(button->shortcut(), button->objectName());
+    for (QLabel* label : root->findChildren<QLabel*>()) {
+        const QKeySequence key = QKeySequence::mnemonic(label->text());
+        if (!shown(label) || key.isEmpty())
+            continue;
+        add(key, label->text());
+        QWidget* buddy = label->buddy();
+        if (!buddy || !shown(buddy) || !(buddy->focusPolicy() & Qt::TabFocus))
+            found.broken << label->text();
+    }
+    for (QGroupBox* group : root->findChildren<QGroupBox*>())
+        if (shown(group))
+            add(QKeySequence::mnemonic(group->title()), group->title());
+    for (QTabBar* tabs : root->findChildren<QTabBar*>())
+        if (shown(tabs))
+            for (int tab = 0; tab < tabs->count(); ++tab)
+                add(QKeySequence::mnemonic(tabs->tabText(tab)), tabs->tabText(tab));
+    for (QAction* action : root->findChildren<QAction*>())
+        if (action->isEnabled() && !qobject_cast<QMenu*>(action->parent()))
+            for (const QKeySequence& key : action->shortcuts())
+                add(key, action->objectName());
+    for (QAction* action : root->actions())
+        for (const QKeySequence& key : action->shortcuts())
+            add(key, action->objectName());
+    found.keys.removeDuplicates();  // an action both a child and added
+    return found;
+}
+
+// The keys among `keys` that two owners share.
+QStringList SharedKeys(const QStringList& keys)
+{
+    std::map<QString, QStringList> owners;
+    for (const QString& entry : keys)
+        owners[entry.section(' ', 0, 0)] << entry.section(' ', 1);
+    QStringList shared;
+    for (const auto& [key, who] : owners)
+        if (who.size() > 1)
+            shared << key + ": " + who.join(" and ");
+    return shared;
+}
+
+}  // namespace
+
+void AccessibilityTest::mnemonics_uniqueAndWorking_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("effect");  // the effects dialog's choice, whose rows differ
+    QTest::newRow("main window") << "main" << -1;
+    QTest::newRow("About") << "about" << -1;
+    for (int effect = 0; effect < 5; ++effect)
+        QTest::addRow("effects dialog, effect %d", effect) << "effects" << effect;
+}
+
+void AccessibilityTest::mnemonics_uniqueAndWorking()
+{
+    QFETCH(QString, dialog);
+    QFETCH(int, effect);
+    AltKeys found;
+    if (dialog == "main") {
+        found = CollectAltKeys(&window());
+    } else if (dialog == "about") {
+        frmAbout about(&window());
+        about.show();
+        found = CollectAltKeys(&about);
+    } else {
+        QVERIFY(window().ShowCodedName("^1Wolfie"));
+        bool reached = false;
+        test::ModalWatcher watcher([&](QWidget* modal) {
+            auto* choice = modal->findChild<QComboBox*>("cboEffect");
+            if (choice && effect < choice->count()) {
+                choice->setCurrentIndex(effect);
+                reached = true;
+            }
+            found = CollectAltKeys(modal);
+            QMetaObject::invokeMethod(
+                modal, [modal] { static_cast<QDialog*>(modal)->reject(); }, Qt::QueuedConnection);
+        });
+        window().findChild<QAction*>("mnuEffectsRainbowCycle")->trigger();
+        QVERIFY(reached);
+    }
+    QVERIFY2(!found.keys.isEmpty(), "no Alt key found");
+    QVERIFY2(SharedKeys(found.keys).isEmpty(), qPrintable(SharedKeys(found.keys).join("; ")));
+    QVERIFY2(found.broken.isEmpty(), qPrintable("leads nowhere: " + found.broken.join(", ")));
+}
+
+// The main window's buttons keep their captions; Alt and a letter press them.
+void AccessibilityTest::mnemonics_pressTheMainWindowsButtons()
+{
+    QVERIFY(QTest::qWaitForWindowActive(&window()));
+    for (const char* step : {"add a/1", "add b/2"})
+        RUN_STEP(window(), step);
+    ui().rtList->setFocus();
+    QTRY_VERIFY(ui().rtList->hasFocus());
+    ui().rtList->SetSelStart(0);
+    QTest::keyClick(ui().rtList, Qt::Key_Space);
+    QCOMPARE(window().selectedFrame(), 1);
+    QTest::keyClick(ui().rtList, Qt::Key_R, Qt::AltModifier);
+    QTRY_COMPARE(test::FramesText(window()), QStringLiteral("b/2"));
+    QCOMPARE(ui().removeButton->toolTip(), QStringLiteral("Alt+R"));
+}
+
+// ---------------------------------------------------------------------------
+// A dark palette
+
+namespace {
+
+// Relative luminance and contrast ratio as the web's accessibility
+// guidelines define them: 4.5 is their least for body text.
+double Luminance(const QColor& colour)
+{
+    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QPalette DarkPalette()
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(45, 45, 45));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::AlternateBase, QColor(45, 45, 45));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::Button, QColor(55, 55, 55));
+    dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    dark.setColor(QPalette::ToolTipBase, QColor(30, 30, 30));
+    dark.setColor(QPalette::ToolTipText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    dark.setColor(QPalette::HighlightedText, Qt::black);
+    dark.setColor(QPalette::PlaceholderText, QColor(160, 160, 160));
+    dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
+    dark.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
+    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
+    return dark;
+}
+
+// Each visible control with text, its text colour against its ground, where
+// the ratio is under 4.5: "lblTitle 1.2".
+QStringList PoorContrasts(QWidget* root)
+{
+    QStringList poor;
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    widgets.prepend(root);
+    for (QWidget* widget : widgets) {
+        if (!widget->isVisibleTo(root) && widget != root)
+            continue;
+        const QPalette& colours = widget->palette();
+        const auto check = [&](QPalette::ColorRole text, QPalette::ColorRole ground) {
+            const QPalette::ColorGroup group = widget->isEnabled() ? QPalette::Active : QPalette::Disabled;
+            const double ratio = Contrast(colours.color(group, text), colours.color(group, ground));
+            // Disabled text is meant to stand back: 3 is the guidelines' least for it.
+            if (ratio < (widget->isEnabled() ? 4.5 : 3.0))
+                poor << QStringLiteral("%1 %2").arg(widget->objectName()).arg(ratio, 0, 'f', 1);
+        };
+        if (qobject_cast<QLabel*>(widget) || qobject_cast<QGroupBox*>(widget))
+            check(widget->foregroundRole(), QPalette::Window);
+        else if (qobject_cast<QAbstractButton*>(widget) || qobject_cast<QComboBox*>(widget))
+            check(QPalette::ButtonText, QPalette::Button);
+        else if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractScrollArea*>(widget)
+                 || qobject_cast<QAbstractSpinBox*>(widget))
+            check(QPalette::Text, QPalette::Base);
+    }
+    return poor;
+}
+
+}  // namespace
+
+void AccessibilityTest::darkPalette_everyTextReadable_data()
+{
+    QTest::addColumn<QString>("which");
+    for (const char* which : {"main", "about", "effects"})
+        QTest::newRow(which) << QString::fromLatin1(which);
+}
+
+// With a dark palette (Fusion, as a dark desktop theme gives), every text
+// stays readable on its ground; the boxes keep their grey ground.
+void AccessibilityTest::darkPalette_everyTextReadable()
+{
+    QFETCH(QString, which);
+    const QPalette before = QApplication::palette();
+    const QString beforeStyle = QApplication::style()->name();
+    const auto restore = qScopeGuard([&] {
+        QApplication::setStyle(beforeStyle);
+        QApplication::setPalette(before);
+    });
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setPalette(DarkPalette());
+    shown_.close();
+    QVERIFY(shown_.open());                                              // built under the dark palette, as at a start
+    const int holdMs = qEnvironmentVariableIntValue("TAVRIMO_HOLD_MS");  // time for a screenshot
+    QStringList poor;
+    if (which == "main") {
+        QVERIFY(window().ShowCodedName("^1Wolf^7ie"));
+        window().addButton_Click();
+        QCOMPARE(ui().rtName->palette().color(QPalette::Base), kBoxGrey);
+        QCOMPARE(ui().delayList->palette().color(QPalette::Base), kBoxGrey);
+        QTest::qWait(holdMs);
+        poor = PoorContrasts(&window());
+    } else if (which == "about") {
+        frmAbout about(&window());
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QTest::qWait(holdMs);
+        poor = PoorContrasts(&about);
+    } else {
+        QVERIFY(window().ShowCodedName("^1Wolfie"));
+        test::ModalWatcher watcher([&](QWidget* modal) {
+            QTest::qWait(holdMs);
+            poor = PoorContrasts(modal);
+            QMetaObject::invokeMethod(
+                modal, [modal] { static_cast<QDialog*>(modal)->reject(); }, Qt::QueuedConnection);
+        });
+        window().findChild<QAction*>("mnuEffectsRainbowCycle")->trigger();
+    }
+    QVERIFY2(poor.isEmpty(), qPrintable(poor.join(", ")));
 }
 
 // About and the splash: every control a screen reader meets says what it is.

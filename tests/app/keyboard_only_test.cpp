@@ -120,7 +120,8 @@ void KeyboardOnlyTest::composePickChangeMoveAndSave()
     key(Qt::Key_Space);
     QCOMPARE(test::FramesText(window), QStringLiteral("Wolfie/25"));
 
-    // "Blue" all blue, delay 7.
+    // "Blue" all blue, delay 7, added with Alt+A from the delay box (the
+    // button's press shows for a moment before it acts, as a mnemonic's does).
     QVERIFY(tabTo(ui.rtName));
     key(Qt::Key_A, Qt::ControlModifier);
     type("Blue");
@@ -129,9 +130,8 @@ void KeyboardOnlyTest::composePickChangeMoveAndSave()
     QVERIFY(tabTo(ui.rtDelay));
     key(Qt::Key_A, Qt::ControlModifier);
     type("7");
-    QVERIFY(tabTo(ui.addButton));
-    key(Qt::Key_Space);
-    QCOMPARE(test::FramesText(window), QStringLiteral("Wolfie/25|Blue/7"));
+    key(Qt::Key_A, Qt::AltModifier);
+    QTRY_COMPARE(test::FramesText(window), QStringLiteral("Wolfie/25|Blue/7"));
 
     // The first frame picked in the list: to its top, Space.
     QVERIFY(tabTo(ui.rtList));
@@ -140,13 +140,12 @@ void KeyboardOnlyTest::composePickChangeMoveAndSave()
     QCOMPARE(window.selectedFrame(), 1);
     QCOMPARE(ui.rtName->Text(), QStringLiteral("Wolfie"));
 
-    // Its delay changed to 50, then moved down with Alt+Down.
+    // Its delay changed to 50 with Alt+G, then moved down with Alt+Down.
     QVERIFY(tabTo(ui.rtDelay));
     key(Qt::Key_A, Qt::ControlModifier);
     type("50");
-    QVERIFY(tabTo(ui.changeButton));
-    key(Qt::Key_Space);
-    QCOMPARE(test::FramesText(window), QStringLiteral("Wolfie/50|Blue/7"));
+    key(Qt::Key_G, Qt::AltModifier);
+    QTRY_COMPARE(test::FramesText(window), QStringLiteral("Wolfie/50|Blue/7"));
     // Change lets the frame go: picked again, it moves down.
     QVERIFY(tabTo(ui.rtList));
     key(Qt::Key_Home, Qt::ControlModifier);
