@@ -540,7 +540,7 @@ AltKeys CollectAltKeys(QWidget* root)
             for (QAction* menu : bar->actions())
                 add(QKeySequence::mnemonic(menu->text()), menu->text());
     for (QAbstractButton* button : root->findChildren<QAbstractButton*>())
-        if (shown(button) && button->isEnabled())
+        if (shown(button))  // enabled or not: it is enabled at times
             add(button->shortcut(), button->objectName());
     for (QLabel* label : root->findChildren<QLabel*>()) {
         const QKeySequence key = QKeySequence::mnemonic(label->text());
@@ -559,7 +559,7 @@ AltKeys CollectAltKeys(QWidget* root)
             for (int tab = 0; tab < tabs->count(); ++tab)
                 add(QKeySequence::mnemonic(tabs->tabText(tab)), tabs->tabText(tab));
     for (QAction* action : root->findChildren<QAction*>())
-        if (action->isEnabled() && !qobject_cast<QMenu*>(action->parent()))
+        if (!qobject_cast<QMenu*>(action->parent()))
             for (const QKeySequence& key : action->shortcuts())
                 add(key, action->objectName());
     for (QAction* action : root->actions())
