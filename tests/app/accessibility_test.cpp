@@ -587,17 +587,22 @@ QStringList SharedKeys(const QStringList& keys)
 void AccessibilityTest::mnemonics_uniqueAndWorking_data()
 {
     QTest::addColumn<QString>("dialog");
-    QTest::addColumn<int>("effect");  // the effects dialog's choice, whose rows differ
-    QTest::newRow("main window") << "main" << -1;
-    QTest::newRow("About") << "about" << -1;
-    for (int effect = 0; effect < 5; ++effect)
-        QTest::addRow("effects dialog, effect %d", effect) << "effects" << effect;
+    QTest::addColumn<int>("effect");    // the effects dialog's choice, whose rows differ
+    QTest::addColumn<QString>("name");  // a long one brings the buttons that fit it to the game
+    QTest::newRow("main window") << "main" << -1 << QString();
+    QTest::newRow("About") << "about" << -1 << QString();
+    for (int effect = 0; effect < 5; ++effect) {
+        QTest::addRow("effects dialog, effect %d", effect) << "effects" << effect << "^1Wolfie";
+        QTest::addRow("effects dialog, effect %d, a long name", effect)
+            << "effects" << effect << "^1ThisNameIsFarTooLongForTheGame";
+    }
 }
 
 void AccessibilityTest::mnemonics_uniqueAndWorking()
 {
     QFETCH(QString, dialog);
     QFETCH(int, effect);
+    QFETCH(QString, name);
     AltKeys found;
     if (dialog == "main") {
         found = CollectAltKeys(&window());
@@ -606,7 +611,7 @@ void AccessibilityTest::mnemonics_uniqueAndWorking()
         about.show();
         found = CollectAltKeys(&about);
     } else {
-        QVERIFY(window().ShowCodedName("^1Wolfie"));
+        QVERIFY(window().ShowCodedName(name.toStdString()));
         bool reached = false;
         test::ModalWatcher watcher([&](QWidget* modal) {
             auto* choice = modal->findChild<QComboBox*>("cboEffect");
