@@ -70,6 +70,9 @@ private slots:
     void mnemonics_uniqueAndWorking();
     void mnemonics_pressTheMainWindowsButtons();
 
+    void focus_everyTabStopShowsIt_data();
+    void focus_everyTabStopShowsIt();
+
     void darkPalette_everyTextReadable_data();
     void darkPalette_everyTextReadable();
 
@@ -645,6 +648,52 @@ void AccessibilityTest::mnemonics_pressTheMainWindowsButtons()
     QTest::keyClick(ui().rtList, Qt::Key_R, Qt::AltModifier);
     QTRY_COMPARE(test::FramesText(window()), QStringLiteral("b/2"));
     QCOMPARE(ui().removeButton->toolTip(), QStringLiteral("Alt+R"));
+}
+
+// ---------------------------------------------------------------------------
+// Visible focus
+
+void AccessibilityTest::focus_everyTabStopShowsIt_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::newRow("main window") << "main";
+    QTest::newRow("About") << "about";
+}
+
+// Each control Tab reaches looks different while it has the focus: a player
+// who walks the window with Tab sees where the keys go.
+void AccessibilityTest::focus_everyTabStopShowsIt()
+{
+    QFETCH(QString, which);
+    std::unique_ptr<frmAbout> about;
+    QWidget* root = &window();
+    if (which == "about") {
+        about = std::make_unique<frmAbout>(&window());
+        about->show();
+        QApplication::setActiveWindow(about.get());  // the offscreen platform leaves it to the program
+        root = about.get();
+    } else {
+        test::SetName(window(), "ab");
+        window().addButton_Click();
+    }
+    QVERIFY(QTest::qWaitForWindowActive(root));
+    // Each control as it looks with the focus, then once Tab has moved on.
+    QTest::keyClick(root->focusWidget(), Qt::Key_Tab);
+    QStringList unseen;
+    QStringList visited;
+    for (int step = 0; step < 40; ++step) {
+        QWidget* focus = root->focusWidget();
+        QVERIFY(focus);
+        if (visited.contains(focus->objectName()))
+            break;  // round once
+        visited << focus->objectName();
+        const QImage focused = focus->grab().toImage();
+        QTest::keyClick(focus, Qt::Key_Tab);
+        if (focus->grab().toImage() == focused)
+            unseen << focus->objectName();
+    }
+    QVERIFY2(visited.size() > 1, qPrintable(visited.join(", ")));
+    QVERIFY2(unseen.isEmpty(), qPrintable("no sign of the focus: " + unseen.join(", ")));
 }
 
 // ---------------------------------------------------------------------------

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <cstdint>
 #include <exception>
 #include <optional>
@@ -59,6 +61,27 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text)
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
+
+// A picture Tab can reach: it draws the style's focus rectangle while it
+// has the focus, as a button does.
+class FocusablePicture : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLabel::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QStylePainter painter(this);
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = rect().adjusted(1, 1, -1, -1);
+        option.backgroundColor = palette().color(QPalette::Window);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+    }
+};
 
 // "Version 1.0.0": major, minor and revision of the project's version.
 QString VersionText()
@@ -156,7 +179,9 @@ void frmAbout::BuildControls()
 
     const QColor black(0, 0, 0);
 
-    picIcon = MakeLabel(this, "picIcon", {});
+    picIcon = new FocusablePicture(this);
+    picIcon->setObjectName(QStringLiteral("picIcon"));
+    picIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picIcon->setGeometry(TwipsRect(240, 120, 1860, 1185, this));
     picIcon->setPixmap(LoadLogoPicture());
     picIcon->setFocusPolicy(Qt::StrongFocus);
