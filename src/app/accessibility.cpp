@@ -7,6 +7,7 @@
 #include <QTextEdit>
 #include <QWindow>
 #include <map>
+#include <memory>
 
 #include "app/rich_text_box.h"
 #include "base/qt_text.h"
@@ -53,8 +54,10 @@ public:
     {
         QAccessible::State state;
         state.selectable = true;
+        state.focusable = true;
         if (!isValid())
             return state;
+        state.focused = box_->hasFocus() && box_->textCursor().blockNumber() == line_;
         // The picked frame's line is the box's selection, its break included.
         const QTextCursor cursor = box_->textCursor();
         const QTextBlock block = box_->document()->findBlockByNumber(line_);
@@ -133,6 +136,23 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
 }
 
 }  // namespace
+
+void FollowCaretLine(RichTextBox* box)
+{
+    // Only a move to another line: Left and Right within a frame say nothing.
+    auto line = std::make_shared<int>(-1);
+    QObject::connect(box, &QTextEdit::cursorPositionChanged, box, [box, line] {
+        const int now = box->textCursor().blockNumber();
+        if (now == *line || !box->hasFocus() || now >= box->spokenLines().size())
+            return;
+        *line = now;
+        QAccessibleEvent event(box, QAccessible::Focus);
+        event.setChild(now);
+        QAccessible::updateAccessibility(&event);
+    });
+    // Back in the list, the caret's line is news again.
+    QObject::connect(box, &RichTextBox::LostFocus, box, [line] { *line = -1; });
+}
 
 void InstallAccessibleInterfaces()
 {

@@ -13,6 +13,12 @@ namespace tavrimo {
 // Once per program, before the first window: QAccessible asks it first.
 void InstallAccessibleInterfaces();
 
+class RichTextBox;
+
+// While `box` has the focus, a move of its caret to another line tells
+// assistive technology that line's item has the focus.
+void FollowCaretLine(RichTextBox* box);
+
 // "Frame 3 of 12: ^1Red^7White, delay 25": `spoken` after the frame's place.
 QString SpokenFrame(int number, int count, const QString& spoken);
 

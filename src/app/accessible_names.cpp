@@ -43,6 +43,19 @@ void frmMain::describeControls()
         button->setAccessibleName(SpokenColour(colour));
         button->setAccessibleDescription(button->toolTip());
     }
+    FollowCaretLine(rtList);
+    // The buttons keep their captions; Alt and a letter presses each, as a
+    // mnemonic would, and a screen reader reads it as the button's shortcut.
+    const struct {
+        QPushButton* button;
+        QKeySequence key;
+    } buttonKeys[] = {{addButton, QKeySequence(Qt::ALT | Qt::Key_A)},
+                      {changeButton, QKeySequence(Qt::ALT | Qt::Key_G)},
+                      {removeButton, QKeySequence(Qt::ALT | Qt::Key_R)}};
+    for (const auto& [button, key] : buttonKeys) {
+        button->setShortcut(key);
+        button->setToolTip(key.toString(QKeySequence::NativeText));
+    }
     connect(rtName, &QTextEdit::textChanged, this, &frmMain::describeName);
     describeName();
 }

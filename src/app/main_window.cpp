@@ -49,7 +49,7 @@ void Place(QWidget* widget, int left, int top, int width, int height)
 void MakeGrey(QWidget* widget)
 {
     QPalette colours = widget->palette();
-    colours.setColor(QPalette::Base, kBoxGrey);
+    MakeBoxGround(colours);
     widget->setPalette(colours);
 }
 
@@ -106,6 +106,8 @@ void frmMain::createControls()
     rtShow = NewTextBox(area, "rtShow", false);
     rtShow->setReadOnly(true);
     rtShow->setUndoRedoEnabled(false);  // nothing to undo in a box no one types in
+    // Its caret shows where Tab has brought the focus.
+    rtShow->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     rtShow->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     rtShow->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Place(rtShow, 120, 720, 4455, 375);

@@ -1,5 +1,7 @@
 #include "app/preview_display.h"
 
+#include <QSignalBlocker>
+
 #include "app/rich_text_box.h"
 #include "colour/coded_name.h"
 #include "colour/game_drawing.h"
@@ -7,7 +9,9 @@
 
 namespace tavrimo {
 
-bool ShowFrameName(RichTextBox& box, const std::string& nameRtf, bool gameColours)
+namespace {
+
+bool Show(RichTextBox& box, const std::string& nameRtf, bool gameColours)
 {
     if (!gameColours) {
         box.SetTextRTF(nameRtf);
@@ -19,6 +23,29 @@ bool ShowFrameName(RichTextBox& box, const std::string& nameRtf, bool gameColour
         return false;
     box.setColouredText(GameDrawnName(kept), GameColourTable()[7]);
     return true;
+}
+
+// The box's text control, whose signals say where the caret went.
+QObject* TextControl(RichTextBox& box)
+{
+    for (QObject* child : box.children())
+        if (child->inherits("QWidgetTextControl"))
+            return child;
+    return nullptr;
+}
+
+}  // namespace
+
+bool ShowFrameName(RichTextBox& box, const std::string& nameRtf, bool gameColours)
+{
+    // Each step of the animation changes the text quietly: the document's
+    // and the text control's signals would tell assistive technology of every
+    // edit and caret move, many times a second.
+    const QSignalBlocker quietDocument(box.document());
+    const QSignalBlocker quietControl(TextControl(box));
+    const bool shown = Show(box, nameRtf, gameColours);
+    box.viewport()->update();
+    return shown;
 }
 
 void SetPreviewGround(RichTextBox& box, bool gameColours)

@@ -117,6 +117,13 @@ private:
 
 }  // namespace
 
+void MakeBoxGround(QPalette& colours)
+{
+    colours.setColor(QPalette::Base, kBoxGrey);
+    colours.setColor(QPalette::Text, Qt::black);
+    colours.setColor(QPalette::Disabled, QPalette::Text, QColor(96, 96, 96));
+}
+
 RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent)
 {
     setAcceptRichText(false);
@@ -124,7 +131,7 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent)
     setLineWrapMode(QTextEdit::NoWrap);
     setUndoRedoEnabled(true);
     QPalette colours = palette();
-    colours.setColor(QPalette::Base, kBoxGrey);
+    MakeBoxGround(colours);
     setPalette(colours);
     document()->setDocumentMargin(1);
 }

@@ -22,6 +22,10 @@ class LineMarks;
 // The grey the boxes, the delay list and the activation key are filled with.
 inline constexpr QColor kBoxGrey(192, 192, 192);
 
+// The boxes' grey ground with text that stays readable on it whatever the
+// style's palette: a dark palette's light text would vanish on the grey.
+void MakeBoxGround(QPalette& colours);
+
 class RichTextBox : public QTextEdit {
     Q_OBJECT
 

@@ -52,6 +52,12 @@ frmSplash::frmSplash(QWidget* mainWindow)
     Picture1->setCursor(Qt::PointingHandCursor);
     Picture1->installEventFilter(this);
     setFocusProxy(Picture1);
+    // The window has no title; a screen reader says the program and the way on.
+    setAccessibleName(QStringLiteral("Tavrimo"));
+    setAccessibleDescription(QStringLiteral("Starting. Press any key to continue."));
+    background->setAccessibleName(QStringLiteral("Tavrimo"));
+    Picture1->setAccessibleName(QStringLiteral("Continue"));
+    Picture1->setAccessibleDescription(QStringLiteral("Press any key to open the editor"));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

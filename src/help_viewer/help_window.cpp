@@ -107,6 +107,8 @@ void HelpWindow::BuildControls()
     const int navigationWidth = std::max(270, tabNavigation_->minimumSizeHint().width());
     splitter->setSizes({navigationWidth, 490});
 
+    DescribeControls();
+
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdBack_);
     buttons->addWidget(cmdForward_);
@@ -133,6 +135,24 @@ void HelpWindow::BuildControls()
     connect(txtKeyword_, &QLineEdit::returnPressed, this, &HelpWindow::DisplayCurrentKeyword);
     connect(lstKeywords_, &QListView::activated, this, &HelpWindow::DisplayCurrentKeyword);
     connect(cmdDisplay_, &QPushButton::clicked, this, &HelpWindow::DisplayCurrentKeyword);
+}
+
+// What a screen reader says of each control: the lists and the page have no
+// caption of their own; the buttons and the field take theirs (the field its
+// label's).
+void HelpWindow::DescribeControls()
+{
+    setAccessibleDescription(QStringLiteral("The player's guide"));
+    tabNavigation_->setAccessibleName(QStringLiteral("Contents and index"));
+    lstContents_->setAccessibleName(QStringLiteral("Topics"));
+    lstContents_->setAccessibleDescription(QStringLiteral("Enter opens the topic"));
+    txtKeyword_->setAccessibleDescription(QStringLiteral("Narrows the keywords below to those that hold it"));
+    lstKeywords_->setAccessibleName(QStringLiteral("Keywords"));
+    lstKeywords_->setAccessibleDescription(QStringLiteral("Enter shows the keyword's topic"));
+    cmdDisplay_->setAccessibleDescription(QStringLiteral("Shows the chosen keyword's topic"));
+    cmdBack_->setAccessibleDescription(QStringLiteral("The page read before"));
+    cmdForward_->setAccessibleDescription(QStringLiteral("The page read after this one"));
+    txtTopic_->setAccessibleName(QStringLiteral("Page"));
 }
 
 void HelpWindow::Open(unsigned command, const QString& keyword)

@@ -43,6 +43,7 @@ public:
 
 private:
     void BuildControls();
+    void DescribeControls();
     void FilterKeywords(const QString& typed);
     void DisplayCurrentKeyword();
     void Navigate(const QUrl& url);

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <cstdint>
 #include <exception>
 #include <optional>
@@ -41,9 +43,13 @@ std::uint32_t LittleEndian32(const QByteArray& bytes)
     return number;
 }
 
+// Black as designed on a light ground; on a dark one (a dark or
+// high-contrast palette) the palette's own text colour, which stays readable.
 void SetTextColour(QWidget* widget, const QColor& colour)
 {
     QPalette palette = widget->palette();
+    if (palette.color(QPalette::Window).lightness() < 128 && colour.lightness() < 128)
+        return;
     palette.setColor(QPalette::WindowText, colour);
     widget->setPalette(palette);
 }
@@ -55,6 +61,27 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text)
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
+
+// A picture Tab can reach: it draws the style's focus rectangle while it
+// has the focus, as a button does.
+class FocusablePicture : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLabel::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QStylePainter painter(this);
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = rect().adjusted(1, 1, -1, -1);
+        option.backgroundColor = palette().color(QPalette::Window);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+    }
+};
 
 // "Version 1.0.0": major, minor and revision of the project's version.
 QString VersionText()
@@ -152,7 +179,9 @@ void frmAbout::BuildControls()
 
     const QColor black(0, 0, 0);
 
-    picIcon = MakeLabel(this, "picIcon", {});
+    picIcon = new FocusablePicture(this);
+    picIcon->setObjectName(QStringLiteral("picIcon"));
+    picIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picIcon->setGeometry(TwipsRect(240, 120, 1860, 1185, this));
     picIcon->setPixmap(LoadLogoPicture());
     picIcon->setFocusPolicy(Qt::StrongFocus);
@@ -197,6 +226,13 @@ void frmAbout::BuildControls()
     cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     cmdSysInfo->setGeometry(TwipsRect(4920, 1995, 1452, 345, this));
+
+    // What a screen reader says of the dialog and of the controls whose
+    // text does not say it: the logo and the button's use.
+    setAccessibleDescription(lblDescription->text());
+    picIcon->setAccessibleName(QStringLiteral("Tavrimo logo"));
+    cmdOK->setAccessibleDescription(QStringLiteral("Closes the About box"));
+    cmdSysInfo->setAccessibleDescription(QStringLiteral("Starts the system information tool"));
 
     setTabOrder(cmdOK, cmdSysInfo);
     setTabOrder(cmdSysInfo, picIcon);
