@@ -8,7 +8,7 @@ BUILD_TYPE ?= RelWithDebInfo
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
 RUN_PACKAGES  := cmake ninja-build g++ qt6-base-dev
-TEST_PACKAGES := $(RUN_PACKAGES) googletest libgtest-dev xvfb xauth strace
+TEST_PACKAGES := $(RUN_PACKAGES) googletest libgtest-dev xvfb xauth strace qt6-base-private-dev
 
 CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 .DEFAULT_GOAL := all
