@@ -38,9 +38,9 @@ QString Unreadable(const QString& scriptFile)
         return {};
     QFile file(scriptFile);
     if (QFileInfo(scriptFile).isDir())
-        return MessageText(Msg::ScriptIsFolder).arg(scriptFile);
+        return tavrimo::MessageText(tavrimo::Msg::ScriptIsFolder).arg(scriptFile);
     if (!file.open(QIODevice::ReadOnly))
-        return MessageText(Msg::ScriptUnreadable).arg(scriptFile, file.errorString());
+        return tavrimo::MessageText(tavrimo::Msg::ScriptUnreadable).arg(scriptFile, file.errorString());
     return {};
 }
 

@@ -145,11 +145,16 @@ QString MessageText(Msg id) { return QString::fromUtf8(kMessages[static_cast<std
 QString MessageFirstWords(const PlayerMessage& message)
 {
     QString text = QString::fromUtf8(message.text).trimmed();
-    // The first clause: up to a colon, a full stop or a question mark that
-    // ends a word, or a line break.
+    // The first clause of three words or more: up to a colon, a full stop or
+    // a question mark that ends a word, or a line break.
     static const QRegularExpression clauseEnd(QStringLiteral("[:.?](\\s|$)|\\n"));
-    if (const qsizetype end = text.indexOf(clauseEnd); end > 0)
-        text.truncate(end);
+    for (auto match = clauseEnd.globalMatch(text); match.hasNext();) {
+        const qsizetype end = match.next().capturedStart();
+        if (QStringView(text).left(end).split(QLatin1Char(' '), Qt::SkipEmptyParts).size() >= 3) {
+            text.truncate(end);
+            break;
+        }
+    }
     text.replace(QRegularExpression(QStringLiteral("%\\d")), QStringLiteral("\u2026"));
     QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (words.size() > 8)

@@ -104,7 +104,8 @@ void GuideTest::everyMessageIsIndexedAndExplained_data()
     QTest::addColumn<QString>("firstWords");
     QTest::addColumn<bool>("indexed");  // a part of another message is explained only
     for (const PlayerMessage& message : PlayerMessages())
-        QTest::newRow(message.text) << MessageFirstWords(message) << (message.role != MessageRole::Part);
+        QTest::newRow(QString::fromUtf8(message.text).simplified().left(70).toUtf8().constData())
+            << MessageFirstWords(message) << (message.role != MessageRole::Part);
 }
 
 void GuideTest::everyMessageIsIndexedAndExplained()
