@@ -9,7 +9,11 @@
 #include <QtTest>
 
 #include "base/messages.h"
+#include "base/qt_text.h"
+#include "colour/game_name_check.h"
 #include "help_viewer/help_file_loader.h"
+#include "model/preview.h"
+#include "script/save_refusal.h"
 
 namespace tavrimo {
 namespace {
@@ -63,6 +67,8 @@ private slots:
     void everyPictureShownIsInTheFile();
     void everyMessageIsIndexedAndExplained_data();
     void everyMessageIsIndexedAndExplained();
+    void everyStatusBarHintIsExplained_data();
+    void everyStatusBarHintIsExplained();
     void playersWordsAreInTheIndex_data();
     void playersWordsAreInTheIndex();
 };
@@ -121,6 +127,29 @@ void GuideTest::everyMessageIsIndexedAndExplained()
     const bool found = std::any_of(topic->keywords.cbegin(), topic->keywords.cend(),
                                    [&](const QString& keyword) { return keyword.contains(pattern); });
     QVERIFY2(found, qPrintable("no keyword of the Messages topic holds " + firstWords));
+}
+
+// The game's hints, which the core words: found by the help's text search in
+// the Messages topic, which leads to their explanations.
+void GuideTest::everyStatusBarHintIsExplained_data()
+{
+    QTest::addColumn<QString>("hint");
+    for (int hint = int(GameNameHint::Crashes); hint <= int(GameNameHint::GameColours); ++hint)
+        QTest::newRow(qPrintable(QString::number(hint))) << ToQString(HintSentence(GameNameHint(hint)));
+    QTest::newRow("never sent") << ToQString(GameSkipNote("0"));
+    QTest::newRow("read otherwise") << ToQString(GameDelayNote("7.5"));
+    QTest::newRow("number too large") << ToQString(GameDelayNote("99999999999"));
+    QTest::newRow("script too long") << ToQString(ScriptSizeNote(20000, GameProfile::Original));
+    QTest::newRow("script too long, open-source") << ToQString(ScriptSizeNote(200000, GameProfile::OpenSource));
+}
+
+void GuideTest::everyStatusBarHintIsExplained()
+{
+    QFETCH(QString, hint);
+    QVERIFY(!hint.isEmpty());
+    const QString firstWords = MessageFirstWords({Msg{}, MessageRole::Whole, hint.toUtf8().constData()});
+    QVERIFY2(PlainText(guide_.topic(kMessagesTopic)->body).contains(FirstWordsPattern(firstWords)),
+             qPrintable("the Messages topic does not mention " + firstWords));
 }
 
 void GuideTest::playersWordsAreInTheIndex_data()
