@@ -3,8 +3,8 @@
 // game holds once it has run the file (each "bind" replaces the key's
 // command, "unbind" and "unbindall" clear them; key names letter case
 // aside), and among them a key whose command runs "exec" of the script's
-// file name. Open puts that key back into the Activation Key box, so that
-// saving the script again binds the same key and not a second one.
+// file name (letter case aside too, as Windows finds the file). Open puts that key back into the Activation Key box, so
+// that saving the script again binds the same key and not a second one.
 
 #include <optional>
 #include <string>
