@@ -10,6 +10,7 @@
 #include "app/main_window.h"
 #include "app/rich_text_box.h"
 #include "base/application.h"
+#include "base/messages.h"
 #include "colour/coded_name.h"
 #include "colour/game_coded_name.h"
 #include "colour/name_document.h"
@@ -119,7 +120,7 @@ bool frmMain::WriteScript()
         return false;
     document_->markSaved();
     if (!backup.isEmpty())
-        setStatusNote(tr("%1 held more than a script: its earlier content is kept in %2.")
+        setStatusNote(MessageText(Msg::ScriptKeptAsBackup)
                           .arg(QFileInfo(currentFile()).fileName(), QFileInfo(backup).fileName()));
     return UpdateGameConfig();
 }
@@ -171,12 +172,20 @@ void frmMain::openScript(const QString& file)
     replay.showInEditors();
     document_->replaceAll(QStringLiteral("Open"), read, file);
     document_->markSaved();
+    QStringList notes;
+    // Saving again then binds the key that already plays the script, not a second one.
+    if (const QString key = KeyBoundBeside(file); !key.isEmpty()) {
+        activationKey->setText(key);
+        notes << MessageText(Msg::KeyReadBack).arg(key);
+    }
     if (read.empty() && QFileInfo(file).size() > 0)
-        setStatusNote(tr("No frames in %1: it holds no \"wait\" line.").arg(QFileInfo(file).fileName()));
+        notes << MessageText(Msg::NoFramesInFile).arg(QFileInfo(file).fileName());
     else if (replay.droppedCodes() == 1)
-        setStatusNote(tr("1 colour code the palette cannot show was dropped."));
+        notes << MessageText(Msg::OneCodeDropped);
     else if (replay.droppedCodes() > 1)
-        setStatusNote(tr("%1 colour codes the palette cannot show were dropped.").arg(replay.droppedCodes()));
+        notes << MessageText(Msg::CodesDropped).arg(replay.droppedCodes());
+    if (!notes.isEmpty())
+        setStatusNote(notes.join(QLatin1Char(' ')));
 }
 
 // The configuration's player name goes into the name box as Open shows a name.
@@ -189,7 +198,7 @@ void frmMain::mnuFileImportName_Click()
     if (!name)
         return;
     if (!ShowCodedName(*name))
-        throw std::runtime_error("The configuration's name is too long to show.");
+        throw std::runtime_error(MessageText(Msg::ImportedNameTooLong).toStdString());
     rtName->setFocus();
 }
 

@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "base/messages.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -81,13 +82,13 @@ EditorCommandLine ReadEditorCommandLine(QCommandLineParser& parser, const QStrin
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
         result.outcome = EditorCommandLine::Outcome::Wrong;
-        result.error = QStringLiteral("Name one script to open, not %1.").arg(files.size());
+        result.error = MessageText(Msg::OneScriptOnly).arg(files.size());
         return result;
     }
     if (files.size() == 1) {
         if (files.first().isEmpty()) {
             result.outcome = EditorCommandLine::Outcome::Wrong;
-            result.error = QStringLiteral("The name of the script to open is empty.");
+            result.error = MessageText(Msg::EmptyScriptName);
             return result;
         }
         // A later Save writes back to it even if the current folder changes;

@@ -8,6 +8,7 @@
 #include "app/frame_list_view.h"
 #include "app/main_window.h"
 #include "app/rich_text_box.h"
+#include "base/messages.h"
 #include "base/qt_text.h"
 #include "colour/palette.h"
 
@@ -91,10 +92,7 @@ void frmMain::enableFrameButtons(bool enabled)
 
 void frmMain::tellListFull()
 {
-    QMessageBox::information(this, windowTitle(),
-                             tr("The frame list is full: an animation holds at most %1 frames.\n"
-                                "Change or remove a frame to make room.")
-                                 .arg(FrameList::kCapacity));
+    QMessageBox::information(this, windowTitle(), MessageText(Msg::ListFull).arg(FrameList::kCapacity));
 }
 
 }  // namespace tavrimo

@@ -10,6 +10,7 @@
 #include "app/command_line.h"
 #include "app/module1.h"
 #include "base/application.h"
+#include "base/messages.h"
 
 namespace {
 
@@ -37,9 +38,9 @@ QString Unreadable(const QString& scriptFile)
         return {};
     QFile file(scriptFile);
     if (QFileInfo(scriptFile).isDir())
-        return QStringLiteral("Could not read %1: it is a folder.").arg(scriptFile);
+        return tavrimo::MessageText(tavrimo::Msg::ScriptIsFolder).arg(scriptFile);
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("Could not read %1: %2.").arg(scriptFile, file.errorString());
+        return tavrimo::MessageText(tavrimo::Msg::ScriptUnreadable).arg(scriptFile, file.errorString());
     return {};
 }
 

@@ -11,6 +11,7 @@
 
 #include "app/main_window.h"
 #include "app/rich_text_box.h"
+#include "base/messages.h"
 #include "base/qt_text.h"
 #include "colour/coded_name.h"
 #include "colour/game_coded_name.h"
@@ -88,7 +89,7 @@ void frmMain::mnuEditPasteCodedName_Click()
         return;
     const auto shown = ColouredTextAsGameReads(ToWindows1252(line));
     if (!shown)
-        throw std::runtime_error("The name on the clipboard is too long to paste.");
+        throw std::runtime_error(MessageText(Msg::ClipboardCodedNameTooLong).toStdString());
     rtName->SetSelColouredText(NameCharacters(shown->text));
     rtName->SetSelColor(shown->currentColour);  // typing goes on in the name's last colour
     rtName->setFocus();
@@ -102,18 +103,15 @@ void frmMain::pasteFrames(const QString& text)
     const PastedFrames pasted
         = FramesFromCodedLines(ToWindows1252(text), ToWindows1252(rtDelay->Text()), room, IsNameByte);
     if (pasted.problem == PasteProblem::TooLong)
-        throw std::runtime_error("A name on the clipboard is too long to paste.");
+        throw std::runtime_error(MessageText(Msg::ClipboardNameTooLong).toStdString());
     if (pasted.problem == PasteProblem::NoRoom) {
         if (room == 0) {
             tellListFull();
             return;
         }
-        QMessageBox::information(this, windowTitle(),
-                                 tr("The clipboard holds %1 names, but only %2 more fit in the frame list "
-                                    "(it holds at most %3 frames).\nNothing was pasted: copy at most %2 lines.")
-                                     .arg(pasted.lines)
-                                     .arg(room)
-                                     .arg(FrameList::kCapacity));
+        QMessageBox::information(
+            this, windowTitle(),
+            MessageText(Msg::ClipboardTooManyNames).arg(pasted.lines).arg(room).arg(FrameList::kCapacity));
         return;
     }
     if (pasted.frames.empty())

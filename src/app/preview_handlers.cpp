@@ -8,6 +8,7 @@
 #include <QMenu>
 
 #include "app/main_window.h"
+#include "base/messages.h"
 #include "commands/file_commands.h"
 
 namespace tavrimo {
@@ -32,11 +33,8 @@ void frmMain::updateGamePace()
     const int maxFps = GameMaxFpsBeside(currentFile(), profile);
     preview_->setGamePace(maxFps);
     const QString game
-        = profile == GameProfile::Original ? tr("the original game (1.41)") : tr("the open-source build");
-    gamePaceNote_ = tr("The preview steps as %1 does at com_maxfps %2: a delay of 10 lasts %3 ms.")
-                        .arg(game)
-                        .arg(maxFps)
-                        .arg(GameIntervalMs("10", maxFps));
+        = profile == GameProfile::Original ? MessageText(Msg::OriginalGame) : MessageText(Msg::OpenSourceBuild);
+    gamePaceNote_ = MessageText(Msg::GamePace).arg(game).arg(maxFps).arg(GameIntervalMs("10", maxFps));
     mnuViewGamePace->setToolTip(gamePaceNote_);
     updateScriptHint();
 }

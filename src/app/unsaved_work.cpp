@@ -9,6 +9,7 @@
 
 #include "app/main_window.h"
 #include "app/rich_text_box.h"
+#include "base/messages.h"
 #include "base/qt_text.h"
 #include "colour/name_document.h"
 #include "document/unsaved_frames.h"
@@ -55,8 +56,7 @@ void frmMain::offerUnsavedFrames()
     }
     const int count = static_cast<int>(unsaved->frames.size());
     QMessageBox box(QMessageBox::Question, windowTitle(),
-                    count == 1 ? tr("Restore the frame you had not saved?")
-                               : tr("Restore the %1 frames you had not saved?").arg(count),
+                    count == 1 ? MessageText(Msg::RestoreFrame) : MessageText(Msg::RestoreFrames).arg(count),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setObjectName(QStringLiteral("unsavedFramesQuestion"));
     box.setDefaultButton(QMessageBox::Yes);

@@ -64,6 +64,10 @@ GameProfile GameProfileBeside(const QString& file);
 // configuration or the setting.
 int GameMaxFpsBeside(const QString& file, GameProfile profile);
 
+// The key that the game configuration beside the script `file` binds to
+// running it, as the configuration spells it; empty when none does.
+QString KeyBoundBeside(const QString& file);
+
 // Puts the coded name of the name document `nameRtf` on the clipboard, which
 // is emptied first. std::runtime_error when the name is too long to convert.
 void CopyCodedName(const std::string& nameRtf);

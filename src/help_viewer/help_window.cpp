@@ -18,6 +18,7 @@
 #include "base/box_font.h"
 #include "help_protocol/help_commands.h"
 #include "help_viewer/help_browser.h"
+#include "help_viewer/help_text_search.h"
 
 namespace tavrimo {
 namespace {
@@ -87,6 +88,8 @@ void HelpWindow::BuildControls()
     indexLayout->addWidget(lblKeyword);
     indexLayout->addWidget(txtKeyword_);
     indexLayout->addWidget(lstKeywords_);
+    textSearch_ = new HelpTextSearch(pages_->file(), indexPage);
+    indexLayout->addWidget(textSearch_);
     indexLayout->addWidget(cmdDisplay_, 0, Qt::AlignRight);
 
     tabNavigation_ = new QTabWidget;
@@ -135,6 +138,7 @@ void HelpWindow::BuildControls()
     connect(txtKeyword_, &QLineEdit::returnPressed, this, &HelpWindow::DisplayCurrentKeyword);
     connect(lstKeywords_, &QListView::activated, this, &HelpWindow::DisplayCurrentKeyword);
     connect(cmdDisplay_, &QPushButton::clicked, this, &HelpWindow::DisplayCurrentKeyword);
+    connect(textSearch_, &HelpTextSearch::topicChosen, this, &HelpWindow::ShowTopic);
 }
 
 // What a screen reader says of each control: the lists and the page have no
@@ -204,6 +208,7 @@ void HelpWindow::FilterKeywords(const QString& typed)
     }
     if (keywordFilter_->rowCount() > 0)
         lstKeywords_->setCurrentIndex(keywordFilter_->index(best, 0));
+    textSearch_->Search(typed, keywordFilter_->rowCount());
 }
 
 void HelpWindow::DisplayCurrentKeyword()

@@ -19,6 +19,7 @@ class QTabWidget;
 namespace tavrimo {
 
 class HelpBrowser;
+class HelpTextSearch;
 
 // Where a window of the size of `wanted` goes on a screen whose free area is
 // `available`: no larger than it, leaving room for a window manager's frame
@@ -59,6 +60,7 @@ private:
     QPushButton* cmdBack_ = nullptr;
     QPushButton* cmdForward_ = nullptr;
     HelpBrowser* txtTopic_ = nullptr;
+    HelpTextSearch* textSearch_ = nullptr;
 };
 
 }  // namespace tavrimo

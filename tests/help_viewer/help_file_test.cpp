@@ -415,22 +415,22 @@ void HelpFileTest::shippedHelpFileCoversThePlayersQuestions_data()
     QTest::newRow("preview") << "preview" << QStringList{"over and over", "every change"};
     QTest::newRow("saving") << "saving" << QStringList{"RTCW/Main", "wolfconfig_mp.cfg", "Save As", "toolbar"};
     QTest::newRow("script") << "script format" << QStringList{"set name ^1T^7avrimo", "wait 10"};
-    QTest::newRow("config message") << "Could not update the WolfConfig_mp.cfg file."
-                                    << QStringList{"\"Could not update the WolfConfig_mp.cfg file.\"", "read-only"};
-    QTest::newRow("two saves at once") << "another save"
-                                       << QStringList{"Another save of it was still going on",
-                                                      "Another program kept rewriting it",
+    QTest::newRow("config message") << "Could not update the WolfConfig_mp.cfg file"
+                                    << QStringList{"Could not update the WolfConfig_mp.cfg file.", "read-only"};
+    QTest::newRow("two saves at once") << "Another save of it was still going on"
+                                       << QStringList{"Save again in a moment",
+                                                      "Another program (the game, perhaps) kept rewriting it",
                                                       "It belongs to another user"};
     QTest::newRow("activation key") << "activation key"
                                     << QStringList{"F3", "bind F3 \"exec wave.cfg\"", "old key stays bound",
-                                                   "empty key"};
-    QTest::newRow("opening") << "Open" << QStringList{"Could not read file.", "100 frames", "any text file"};
+                                                   "an empty box", "Open reads the key back"};
+    QTest::newRow("opening") << "Open" << QStringList{"Could not read file.", "100 frames", "// wait for it"};
     QTest::newRow("copying") << "Ctrl+C" << QStringList{"^1Red^7White", "/name ^1Red^7White", "toolbar"};
     QTest::newRow("names") << "35 characters" << QStringList{"35 characters", ";", "\"", "blanks at the start"};
     QTest::newRow("access letters") << "access letters" << QStringList{"Alt"};
     QTest::newRow("effects") << "Effects"
                              << QStringList{"Rainbow Cycle", "Wave",        "Typewriter", "Blink",        "Marquee",
-                                            "100 frames",    "in one step", "black",      "35 characters"};
+                                            "holds 100",     "in one step", "black",      "35 characters"};
     QTest::newRow("undo") << "Undo" << QStringList{"Ctrl+Z", "Ctrl+Y", "Ctrl+Shift+Z", "Undo Remove", "without asking"};
     QTest::newRow("paste") << "Paste Coded Name" << QStringList{"Ctrl+Shift+V", "^1Red^7White", "at the caret"};
     QTest::newRow("import") << "Import Name From Configuration" << QStringList{"seta name", "last line"};

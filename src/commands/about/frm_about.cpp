@@ -16,6 +16,7 @@
 #include "assets/assets.h"
 #include "base/application.h"
 #include "base/box_font.h"
+#include "base/messages.h"
 #include "base/twips.h"
 
 namespace tavrimo {
@@ -266,7 +267,7 @@ void frmAbout::StartSysInfo()
     }
     if (!started) {
         QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kApplicationTitle),
-                        QStringLiteral("System Information Is Unavailable At This Time"), QMessageBox::Ok, this);
+                        MessageText(Msg::SystemInfoUnavailable), QMessageBox::Ok, this);
         box.exec();
     }
 }

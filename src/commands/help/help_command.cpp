@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "base/application.h"
+#include "base/messages.h"
 
 namespace tavrimo {
 namespace {
@@ -23,8 +24,7 @@ void RunHelpCommand(QWidget* mainWindow, HelpViewer& viewer, const QString& help
 {
     if (helpFileName.isEmpty()) {
         const QString caption = mainWindow ? mainWindow->windowTitle() : QString::fromUtf8(kApplicationTitle);
-        ShowMessage(mainWindow, QMessageBox::Information, caption,
-                    QStringLiteral("Unable to display Help Contents. There is no Help associated with this project."));
+        ShowMessage(mainWindow, QMessageBox::Information, caption, MessageText(Msg::NoHelp));
         return;
     }
 
@@ -41,7 +41,7 @@ void RunHelpCommand(QWidget* mainWindow, HelpViewer& viewer, const QString& help
     }
     if (failure) {
         if (failure->isEmpty())
-            failure = QStringLiteral("The help viewer could not be started.");
+            failure = MessageText(Msg::HelpViewerNotStarted);
         ShowMessage(mainWindow, QMessageBox::NoIcon, QString::fromUtf8(kApplicationTitle), *failure);
     }
 }

@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 #include <utility>
 
+#include "base/messages.h"
 #include "help_protocol/viewer_arguments.h"
 
 namespace tavrimo {
@@ -32,14 +33,12 @@ bool ProcessHelpViewer::WinHelp(QWidget* /*window*/, const QByteArray& helpFile,
 
     const QString program = program_.isEmpty() ? FindHelpViewerProgram() : program_;
     if (program.isEmpty())
-        throw HelpViewerError(
-            QStringLiteral("Cannot start the help viewer: %1 was not found.").arg(kViewerName).toStdString());
+        throw HelpViewerError(MessageText(Msg::HelpViewerNotFound).arg(kViewerName).toStdString());
     QProcess process;
     process.setProgram(program);
     process.setArguments(ViewerArguments(request));
     if (!process.startDetached())
-        throw HelpViewerError(
-            QStringLiteral("Cannot start the help viewer %1:\n%2").arg(program, process.errorString()).toStdString());
+        throw HelpViewerError(MessageText(Msg::HelpViewerFailed).arg(program, process.errorString()).toStdString());
     return true;
 }
 
