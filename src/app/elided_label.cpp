@@ -1,5 +1,7 @@
 #include "app/elided_label.h"
 
+#include <algorithm>
+
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QPainter>
@@ -57,6 +59,15 @@ QRect ElidedLabel::textRect() const
     // As QLabel indents a framed label's text by half an "x".
     const int shift
         = indent() >= 0 ? indent() : (frameWidth() > 0 ? fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0);
+    // A bar of the classic height leaves less room than some fonts' lines:
+    // the text may then use the frame's lines rather than lose its descent
+    // (an underscore would read as a space).
+    const int lineHeight = fontMetrics().height();
+    if (area.height() < lineHeight) {
+        const int room = std::min(lineHeight, height());
+        area.setTop((height() - room) / 2);
+        area.setHeight(room);
+    }
     if (alignment() & Qt::AlignRight)
         area.setRight(area.right() - shift);
     else if (alignment() & Qt::AlignLeft || !(alignment() & Qt::AlignHCenter))
