@@ -27,10 +27,15 @@ ViewerArgumentsResult ParseViewerArguments(const QStringList& arguments)
         {kCommandOption, QStringLiteral("Help command: 3 contents, 0x105 keyword index."), QStringLiteral("number")});
     parser.addOption({kKeywordOption, QStringLiteral("Keyword to start the index with."), QStringLiteral("text")});
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The help file."));
+    const QCommandLineOption helpOption = parser.addHelpOption();
 
     ViewerArgumentsResult result;
     if (!parser.parse(arguments)) {
         result.error = parser.errorText();
+        return result;
+    }
+    if (parser.isSet(helpOption) || parser.isSet(QStringLiteral("help-all"))) {
+        result.usage = parser.helpText();
         return result;
     }
     const QStringList files = parser.positionalArguments();

@@ -23,6 +23,7 @@ QStringList ViewerArguments(const ViewerRequest& request);
 struct ViewerArgumentsResult {
     ViewerRequest request;
     QString error;  // empty when the arguments made sense
+    QString usage;  // set for --help: what to print instead of opening a window
     bool ok() const { return error.isEmpty(); }
 };
 

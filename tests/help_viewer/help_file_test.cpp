@@ -77,6 +77,7 @@ private slots:
     void viewerArgumentsRejectNonsense_data();
     void viewerArgumentsRejectNonsense();
     void viewerArgumentsTakeHexadecimalCommands();
+    void viewerArgumentsAskingForHelpGiveTheUsage();
 
     void shippedHelpFileParsesAndLinksResolve();
     void shippedHelpFileCoversThePlayersQuestions_data();
@@ -370,6 +371,17 @@ void HelpFileTest::viewerArgumentsTakeHexadecimalCommands()
     QVERIFY(parsed.ok());
     QCOMPARE(parsed.request.command, 0x105u);
     QCOMPARE(ParseViewerArguments({"tavrimo-help", "f"}).request.command, 3u);
+}
+
+void HelpFileTest::viewerArgumentsAskingForHelpGiveTheUsage()
+{
+    // Without a file: the usage is printed, not a box saying "Name one help file."
+    for (const QString& option : {QStringLiteral("--help"), QStringLiteral("-h"), QStringLiteral("--help-all")}) {
+        const ViewerArgumentsResult parsed = ParseViewerArguments({"tavrimo-help", option});
+        QVERIFY2(parsed.ok(), qPrintable(parsed.error));
+        QVERIFY2(parsed.usage.contains("--command") && parsed.usage.contains("--keyword"), qPrintable(parsed.usage));
+    }
+    QVERIFY(ParseViewerArguments({"tavrimo-help", "f"}).usage.isEmpty());
 }
 
 void HelpFileTest::shippedHelpFileParsesAndLinksResolve()
