@@ -10,8 +10,11 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QWindow>
 #include <algorithm>
@@ -56,6 +59,16 @@ void Settle()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+// A mouse click at `at` in the widget, as the window system delivers it.
+void Click(QWidget* widget, QPoint at)
+{
+    const QPointF local(at), global(widget->mapToGlobal(at));
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
 template <typename Work> double Milliseconds(Work work)
 {
     QElapsedTimer timer;
@@ -98,12 +111,14 @@ int main(int argc, char* argv[])
     window.OpenFile(shorter);
     Settle();
     auto* list = window.findChild<tavrimo::RichTextBox*>(QStringLiteral("rtList"));
+    auto* addButton = window.findChild<QPushButton*>(QStringLiteral("addButton"));
+    auto* removeButton = window.findChild<QPushButton*>(QStringLiteral("removeButton"));
     for (int run = 0; run < runs && only != QLatin1String("open"); ++run) {
-        add.push_back(Milliseconds([&] { window.addButton_Click(); }));
-        // Back to 99 frames, untimed: pick the new last frame and remove it.
-        list->SetSelStart(list->document()->lastBlock().previous().position());
-        window.rtList_Click();
-        window.removeButton_Click();
+        add.push_back(Milliseconds([&] { addButton->click(); }));
+        // Back to 99 frames, untimed: click the new last frame's line and Remove.
+        const QTextCursor lastLine(list->document()->lastBlock().previous());
+        Click(list->viewport(), list->cursorRect(lastLine).center());
+        removeButton->click();
         Settle();
         if (window.frameCount() != 99)
             return std::fprintf(stderr, "the list did not return to 99 frames\n"), 1;
