@@ -1,5 +1,5 @@
 // The editor window: layout, settings, the frame list, name editing and the
-// preview, driven through the same handlers the controls run.
+// preview, driven through its controls and menu items as a player drives them.
 
 #include <QClipboard>
 #include <QGroupBox>
@@ -809,8 +809,8 @@ void MainWindowTest::showCodedName_replacesTheNameInColour()
 }
 
 // ---------------------------------------------------------------------------
-// Preview: ticks driven directly, or by its own timer while events run; the
-// intervals are read, never timed.
+// Preview: ticks given by letting nameTimer time out at once, or by the timer
+// itself while events run; the intervals are read, never timed.
 
 void MainWindowTest::preview_playsEachFrameForItsDelay()
 {
