@@ -242,7 +242,12 @@ int main()
             minimalIdle = MeasureIdle(minimal.pid(), idleSpan);
         }
         {
-            Program editor(setup.editor, setup.x.displayName(), setup.home);
+            // A home of its own: the editor keeps the frame it is stopped
+            // with, and would offer it back at every later start.
+            const fs::path playingHome = setup.home / "playing";
+            fs::create_directories(playingHome);
+            fs::permissions(playingHome, fs::perms::owner_all, fs::perm_options::replace);
+            Program editor(setup.editor, setup.x.displayName(), playingHome);
             const Window main = OpenEditor(setup, editor);
             if (!main)
                 throw std::runtime_error("the editor's main window did not appear");

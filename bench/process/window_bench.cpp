@@ -10,8 +10,11 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QWindow>
 #include <algorithm>
@@ -31,8 +34,9 @@ double Median(std::vector<double> values)
 }
 
 // A script as players make them: a rainbow running through a name, and
-// frames with the game's hints (a ';', a long name).
-std::string Script(int frames)
+// frames with the game's hints (a ';', a long name); `shift` starts the
+// rainbow at another colour.
+std::string Script(int frames, int shift = 0)
 {
     const char* codes = "123456790";
     const std::string name = "Tavrimo the Great";
@@ -41,7 +45,7 @@ std::string Script(int frames)
         std::string line = "set name ";
         for (std::size_t c = 0; c < name.size(); ++c) {
             line += '^';
-            line += codes[(c + static_cast<std::size_t>(i)) % 9];
+            line += codes[(c + static_cast<std::size_t>(i + shift)) % 9];
             line += name[c];
         }
         script += line + "\r\nwait " + std::to_string(10 + i % 5) + "\r\n";
@@ -54,6 +58,16 @@ void Settle()
 {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// A mouse click at `at` in the widget, as the window system delivers it.
+void Click(QWidget* widget, QPoint at)
+{
+    const QPointF local(at), global(widget->mapToGlobal(at));
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
 }
 
 template <typename Work> double Milliseconds(Work work)
@@ -77,9 +91,12 @@ int main(int argc, char* argv[])
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
 
     QTemporaryDir dir;
-    const QString script = dir.filePath(QStringLiteral("rainbow.cfg"));
+    // Two scripts of other frames, opened in turn: each Open replaces the
+    // whole list (the same file again with the same frames changes nothing).
+    const QString scripts[] = {dir.filePath(QStringLiteral("rainbow.cfg")), dir.filePath(QStringLiteral("other.cfg"))};
     const QString shorter = dir.filePath(QStringLiteral("ninety-nine.cfg"));
-    std::ofstream(script.toStdString(), std::ios::binary) << Script(100);
+    std::ofstream(scripts[0].toStdString(), std::ios::binary) << Script(100);
+    std::ofstream(scripts[1].toStdString(), std::ios::binary) << Script(100, 1);
     std::ofstream(shorter.toStdString(), std::ios::binary) << Script(99);
 
     tavrimo::frmMain window;
@@ -91,19 +108,21 @@ int main(int argc, char* argv[])
 
     std::vector<double> open, add;
     for (int run = 0; run < runs && only != QLatin1String("add"); ++run) {
-        open.push_back(Milliseconds([&] { window.OpenFile(script); }));
+        open.push_back(Milliseconds([&] { window.OpenFile(scripts[run % 2]); }));
         if (window.frameCount() != 100)
             return std::fprintf(stderr, "the script did not open: %d frames\n", window.frameCount()), 1;
     }
     window.OpenFile(shorter);
     Settle();
     auto* list = window.findChild<tavrimo::RichTextBox*>(QStringLiteral("rtList"));
+    auto* addButton = window.findChild<QPushButton*>(QStringLiteral("addButton"));
+    auto* removeButton = window.findChild<QPushButton*>(QStringLiteral("removeButton"));
     for (int run = 0; run < runs && only != QLatin1String("open"); ++run) {
-        add.push_back(Milliseconds([&] { window.addButton_Click(); }));
-        // Back to 99 frames, untimed: pick the new last frame and remove it.
-        list->SetSelStart(list->document()->lastBlock().previous().position());
-        window.rtList_Click();
-        window.removeButton_Click();
+        add.push_back(Milliseconds([&] { addButton->click(); }));
+        // Back to 99 frames, untimed: click the new last frame's line and Remove.
+        const QTextCursor lastLine(list->document()->lastBlock().previous());
+        Click(list->viewport(), list->cursorRect(lastLine).center());
+        removeButton->click();
         Settle();
         if (window.frameCount() != 99)
             return std::fprintf(stderr, "the list did not return to 99 frames\n"), 1;

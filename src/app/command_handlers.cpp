@@ -6,6 +6,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "app/main_window.h"
 #include "app/rich_text_box.h"
@@ -31,8 +32,10 @@ namespace {
 // line can hold, and a name's colours).
 class EditorReplay final : public ScriptSink {
 public:
-    EditorReplay(frmMain& window, std::function<bool(const AnimationFrame&)> add)
-        : window_(window), add_(std::move(add))
+    using Show = std::function<void(std::string_view)>;
+    // `add` stores a frame; `showName` and `showDelay` fill the boxes.
+    EditorReplay(std::function<bool(const AnimationFrame&)> add, Show showName, Show showDelay)
+        : add_(std::move(add)), showName_(std::move(showName)), showDelay_(std::move(showDelay))
     {}
     // After New: an empty name typed in black, the delay box as it is.
     void startOver(std::string delayText)
@@ -68,16 +71,17 @@ public:
     void showInEditors()
     {
         if (nameShown_)
-            window_.ShowCodedName(codedName_);
+            showName_(codedName_);
         if (delayShown_)
-            window_.SetDelayText(delayText_);
+            showDelay_(delayText_);
         nameShown_ = false;
         delayShown_ = false;
     }
 
 private:
-    frmMain& window_;
     std::function<bool(const AnimationFrame&)> add_;
+    Show showName_;
+    Show showDelay_;
     ColouredText name_;
     ColourValue typingColour_ = kBlack;
     std::string delayText_;
@@ -145,12 +149,15 @@ void frmMain::OpenFile(const QString& file)
 void frmMain::openScript(const QString& file)
 {
     std::vector<AnimationFrame> read;
-    EditorReplay replay(*this, [&read](const AnimationFrame& frame) {
-        if (read.size() >= static_cast<std::size_t>(FrameList::kCapacity))
-            return false;
-        read.push_back(frame);
-        return true;
-    });
+    EditorReplay replay(
+        [&read](const AnimationFrame& frame) {
+            if (read.size() >= static_cast<std::size_t>(FrameList::kCapacity))
+                return false;
+            read.push_back(frame);
+            return true;
+        },
+        [this](std::string_view codedName) { ShowCodedName(codedName); },
+        [this](std::string_view delayText) { SetDelayText(delayText); });
     bool failed = false;
     int startOvers = 0;
     OpenScript(this, file, replay, [&] {

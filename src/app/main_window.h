@@ -20,9 +20,10 @@
 // frame_list_history.cpp, name_editing.cpp, preview_handlers.cpp,
 // game_hints.cpp, menus.cpp, command_handlers.cpp, unsaved_work.cpp.
 //
-// The window's contract: the controls' objectNames and the handlers'
-// names (addButton_Click...) are the names the program was designed with;
-// tests, settings and the help rely on them, hence their spelling.
+// The window's contract: the controls' and menu items' objectNames and the
+// handlers' names (addButton_Click...) are the names the program was
+// designed with, hence their spelling; tests, settings and the help reach the
+// window through those objectNames, and the handlers are private slots.
 
 #include <QMainWindow>
 #include <QString>
@@ -72,12 +73,34 @@ public:
     explicit frmMain(QWidget* parent = nullptr);
     ~frmMain() override;
 
-    // Lifetime
+    // What the program's start calls: it loads the window before showing it,
+    // and opens a file named on the command line once the window is shown.
     void Form_Load();
-    void Form_Unload();
-    void Form_Terminate();  // when the object goes: unloads a window still open
+    // Open without the dialog: `file` is a full path; failures are shown as
+    // from the menu.
+    void OpenFile(const QString& file);
+    // The coded name in colour in the name box, replacing it; false: refused.
+    // Open's replay and Import Name show their names through it.
+    bool ShowCodedName(std::string_view codedName);
 
-    // Frame list
+    // State. The controls are reached by their objectNames.
+    const FrameDocument& document() const { return *document_; }
+    const FrameList& frames() const { return document_->frames(); }
+    int frameCount() const { return document_->frameCount(); }
+    int selectedFrame() const { return document_->frames().selectedFrame(); }
+    int previewPosition() const { return preview_->previewPosition(); }
+    const QString& currentFile() const { return document_->currentFile(); }
+    const QUndoStack& history() const { return *document_->history(); }
+    // Where frames not yet saved are kept (unsaved_work.cpp); empty: nowhere.
+    void setUnsavedFramesFile(const QString& file) { unsavedFramesFile_ = file; }
+    const QString& unsavedFramesFile() const { return unsavedFramesFile_; }
+    // The viewer the help commands call; null: tavrimo-help.
+    void setHelpViewer(HelpViewer* viewer) { helpViewer_ = viewer; }
+    // The message shown for a command that failed from the menu; tests watch it.
+    QString lastCommandFailure() const { return lastCommandFailure_; }
+
+private slots:
+    // Frame list (frame_list_handlers.cpp)
     void addButton_Click();
     void changeButton_Click();
     void removeButton_Click();
@@ -85,11 +108,9 @@ public:
     void rtList_DblClick();
     void rtList_LostFocus();
     void delayList_Click();  // picks the clicked delay's frame, as its line would
-    void clearDelayHighlight();
     void mnuFileNew_Click();
-    bool AddFrame();  // Add without the message: false when the list is full
 
-    // Name editing
+    // Name editing (name_editing.cpp)
     void redButton_Click();
     void greenButton_Click();
     void yellowButton_Click();
@@ -101,17 +122,12 @@ public:
     void redOrigButton_Click();
     void rtName_KeyDown(int key, Qt::KeyboardModifiers modifiers);
     void rtDelay_KeyDown(int key, Qt::KeyboardModifiers modifiers);
-    bool ShowCodedName(std::string_view codedName);  // false: refused
-    void SetDelayText(std::string_view delayText);   // as plain text
 
-    // Preview
+    // Preview (preview_handlers.cpp)
     void nameTimer_Timer();
 
-    // Commands
+    // Commands (command_handlers.cpp, menus.cpp)
     void mnuFileOpen_Click();
-    // Open without the dialog, for a file named on the command line: `file`
-    // is a full path; failures are shown as from the menu.
-    void OpenFile(const QString& file);
     void mnuFileSave_Click();
     void mnuFileSaveAs_Click();
     void mnuFileExit_Click();
@@ -136,26 +152,19 @@ public:
     void mnuFileImportName_Click();      // command_handlers.cpp
     void mnuViewGamePace_Click();        // preview_handlers.cpp
     void mnuViewGameColours_Click();
-    bool WriteScript();       // false when the script was not written
-    bool UpdateGameConfig();  // false when the configuration was not updated
-
-    // State. The controls are reached by their objectNames.
-    const FrameDocument& document() const { return *document_; }
-    const FrameList& frames() const { return document_->frames(); }
-    int frameCount() const { return document_->frameCount(); }
-    int selectedFrame() const { return document_->frames().selectedFrame(); }
-    int previewPosition() const { return preview_->previewPosition(); }
-    const QString& currentFile() const { return document_->currentFile(); }
-    const QUndoStack& history() const { return *document_->history(); }
-    // Where frames not yet saved are kept (unsaved_work.cpp); empty: nowhere.
-    void setUnsavedFramesFile(const QString& file) { unsavedFramesFile_ = file; }
-    const QString& unsavedFramesFile() const { return unsavedFramesFile_; }
-    // The viewer the help commands call; null: tavrimo-help.
-    void setHelpViewer(HelpViewer* viewer) { helpViewer_ = viewer; }
-    // The message shown for a command that failed from the menu; tests watch it.
-    QString lastCommandFailure() const { return lastCommandFailure_; }
 
 private:
+    // Lifetime: the close runs Form_Unload, the destructor Form_Terminate.
+    void Form_Unload();
+    void Form_Terminate();  // unloads a window still open
+
+    // Procedures the handlers share.
+    bool AddFrame();  // Add without the message: false when the list is full
+    void clearDelayHighlight();
+    void SetDelayText(std::string_view delayText);  // as plain text
+    bool WriteScript();                             // false when the script was not written
+    bool UpdateGameConfig();                        // false when the configuration was not updated
+
     // Layout and lifetime (main_window.cpp)
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;

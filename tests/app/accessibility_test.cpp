@@ -198,7 +198,7 @@ void AccessibilityTest::words_frameLineTooltips()
 {
     for (const char* coded : {"^1Wolf^7ie", "^4Blue"}) {
         QVERIFY(window().ShowCodedName(coded));
-        window().addButton_Click();
+        test::Click(window(), "addButton");
     }
     RichTextBox* list = ui().rtList;
     const auto letterOf = [list](int line) {
@@ -208,7 +208,7 @@ void AccessibilityTest::words_frameLineTooltips()
     QCOMPARE(ToolTipAt(list, letterOf(1)), QStringLiteral("Blue: Blue"));
     // After a removal the lines say their own frames, not their old places'.
     test::ClickLine(window(), 0);
-    window().removeButton_Click();
+    test::Click(window(), "removeButton");
     QCOMPARE(ToolTipAt(list, letterOf(0)), QStringLiteral("Blue: Blue"));
     // Room after a line, or below the last, says nothing.
     QCOMPARE(ToolTipAt(list, QPoint(list->viewport()->width() - 2, letterOf(0).y())), QString());
@@ -345,7 +345,7 @@ void AccessibilityTest::accessible_frameListReadsAsItsFrames()
     for (const auto& frame : frames) {
         QVERIFY(window().ShowCodedName(frame.coded));
         ui().rtDelay->SetText(frame.delay);
-        window().addButton_Click();
+        test::Click(window(), "addButton");
     }
     QAccessibleInterface* list = Accessible(ui().rtList);
     QCOMPARE(list->childCount(), 3);
@@ -368,10 +368,10 @@ void AccessibilityTest::accessible_frameListReadsAsItsFrames()
 
     // After removing the first, the items follow: one fewer, renumbered.
     test::ClickLine(window(), 0);
-    window().removeButton_Click();
+    test::Click(window(), "removeButton");
     QCOMPARE(list->childCount(), 2);
     QCOMPARE(list->child(1)->text(QAccessible::Name), QStringLiteral("Frame 2 of 2: ^4x, delay 7"));
-    window().mnuFileNew_Click();
+    test::Click(window(), "mnuFileNew");
     QCOMPARE(list->childCount(), 0);
 }
 
@@ -382,7 +382,7 @@ void AccessibilityTest::accessible_previewSaysItsFrameWhenAsked()
     for (const char* coded : {"^1one", "^2two"}) {
         QVERIFY(window().ShowCodedName(coded));
         ui().rtDelay->SetText("1");
-        window().addButton_Click();
+        test::Click(window(), "addButton");
     }
     // Asked while it plays, it names the frame on show at that moment.
     QVERIFY(QTest::qWaitFor([&] { return ui().rtShow->Text() == "two"; }));

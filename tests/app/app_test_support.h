@@ -3,6 +3,7 @@
 // throw-away place, its controls by name, message boxes answered as they
 // appear, and the coloured content of the boxes read back.
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
@@ -281,13 +282,52 @@ inline void SetName(const frmMain& window, const QString& name, ColourValue colo
     Controls(window).rtName->setColouredText(text, colour);
 }
 
-// A click on line `line` of the frame list (lines from 0).
-inline void ClickLine(frmMain& window, int line)
+// A player's click on the window's button or menu item named `name` (its
+// objectName): the button is clicked, the item triggered as its menu or its
+// keys would. A disabled one does nothing, as for the player.
+inline void Click(const frmMain& window, const char* name)
+{
+    if (auto* button = window.findChild<QAbstractButton*>(QLatin1String(name)))
+        button->click();
+    else if (auto* item = window.findChild<QAction*>(QLatin1String(name)))
+        item->trigger();
+    else
+        qFatal("The main window has no button or menu item named %s", name);
+}
+
+// One tick of the preview: the window's nameTimer times out, as it does by
+// itself, whether or not it runs.
+inline void TickPreview(const frmMain& window)
+{
+    QMetaObject::invokeMethod(Controls(window).nameTimer, "timeout", Qt::DirectConnection);
+}
+
+// Where a mouse click lands on line `line` of the frame list (lines from 0):
+// at the line's start, or below the last line when there is no such line.
+inline QPoint LinePoint(const frmMain& window, int line)
 {
     const Controls ui(window);
-    const QTextBlock block = ui.rtList->document()->findBlockByNumber(line);
-    ui.rtList->SetSelStart(block.isValid() ? block.position() : ui.rtList->TextLength());
-    window.rtList_Click();
+    QTextBlock block = ui.rtList->document()->findBlockByNumber(line);
+    if (!block.isValid())
+        block = ui.rtList->document()->lastBlock();
+    return ui.rtList->cursorRect(QTextCursor(block)).center();
+}
+
+// A mouse click on line `line` of the frame list (lines from 0).
+inline void ClickLine(const frmMain& window, int line)
+{
+    QTest::mouseClick(Controls(window).rtList->viewport(), Qt::LeftButton, {}, LinePoint(window, line));
+}
+
+// A double-click on line `line`: its first click, then the second press as
+// the double-click and its release.
+inline void DoubleClickLine(const frmMain& window, int line)
+{
+    QWidget* list = Controls(window).rtList->viewport();
+    const QPoint at = LinePoint(window, line);
+    QTest::mouseClick(list, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(list, Qt::LeftButton, {}, at);
 }
 
 // The frames as "name/delay|name/delay", names without their colours.

@@ -72,7 +72,7 @@ class CommandsTest : public QObject {
     {
         ui().rtName->setColouredText(name, name.empty() ? kBlack : name.back().colour);
         ui().rtDelay->SetText(delay);
-        window().addButton_Click();
+        test::Click(window(), "addButton");
     }
 
     void ComposeTwoFrames()
@@ -87,6 +87,13 @@ class CommandsTest : public QObject {
             if (action->data().toString() == key)
                 return action;
         return nullptr;
+    }
+    // A click on the toolbar's button, which the toolbar routes by its key.
+    void ClickToolbarButton(const QString& key)
+    {
+        auto* button = qobject_cast<QToolButton*>(ui().tbToolBar->widgetForAction(ToolbarButton(key)));
+        QVERIFY(button);
+        button->click();
     }
 
 private slots:
@@ -139,7 +146,7 @@ void CommandsTest::wholeRoad()
     QStringList dialogs;
     {
         test::ModalWatcher watcher(test::AnswerFileDialog(Q(script), &dialogs));
-        window().mnuFileSaveAs_Click();
+        test::Click(window(), "mnuFileSaveAs");
         QVERIFY(watcher.messages.isEmpty());
     }
     QCOMPARE(dialogs, QStringList{"Save As | Config Files (*.cfg)"});
@@ -151,11 +158,11 @@ void CommandsTest::wholeRoad()
     QVERIFY(config.ends_with("\r\nbind F3 \"exec wave.cfg\"\r\n"));
     QVERIFY(!fs::exists(Game("wonfconfig_mp_tvm.cfg")));
 
-    window().mnuFileNew_Click();
+    test::Click(window(), "mnuFileNew");
     QCOMPARE(window().frameCount(), 0);
     {
         test::ModalWatcher watcher(test::AnswerFileDialog(Q(script), &dialogs));
-        window().mnuFileOpen_Click();
+        test::Click(window(), "mnuFileOpen");
         QVERIFY(watcher.messages.isEmpty());
     }
     QCOMPARE(dialogs.last(), QStringLiteral("Open | All Files (*.*)"));
@@ -172,7 +179,7 @@ void CommandsTest::wholeRoad()
     test::WriteBytes(script, "stale");
     {
         test::ModalWatcher watcher(test::AnswerFileDialog({}, &dialogs));
-        window().mnuFileSave_Click();
+        test::Click(window(), "mnuFileSave");
         QVERIFY(watcher.messages.isEmpty());
     }
     QCOMPARE(dialogs.size(), 2);
@@ -180,7 +187,7 @@ void CommandsTest::wholeRoad()
     const std::string again = test::ReadBytes(Game("wolfconfig_mp.cfg"));
     QCOMPARE(again.find("exec wave.cfg"), again.rfind("exec wave.cfg"));
 
-    window().mnuEditCopy_Click();
+    test::Click(window(), "mnuEditCopy");
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("^4x\\y"));
 }
 
@@ -190,7 +197,7 @@ void CommandsTest::saveAs_cancelledWritesNothing()
     const std::string before = test::ReadBytes(Game("wolfconfig_mp.cfg"));
     QStringList dialogs;
     test::ModalWatcher watcher(test::AnswerFileDialog({}, &dialogs));
-    window().mnuFileSave_Click();  // no current file: Save As asks
+    test::Click(window(), "mnuFileSave");  // no current file: Save As asks
     QCOMPARE(dialogs.size(), 1);
     QCOMPARE(window().currentFile(), QString());
     QCOMPARE(test::ReadBytes(Game("wolfconfig_mp.cfg")), before);
@@ -266,7 +273,7 @@ void CommandsTest::save_reportsEveryFailure()
             ui().mnuFileSaveAs->trigger();
         } else {
             fs::remove(script);
-            window().tbToolBar_ButtonClick(ToolbarButton("Save"));
+            ClickToolbarButton("Save");
         }
         QCOMPARE(watcher.messages.size(), 1);
         QVERIFY2(watcher.messages.first().contains(message), qPrintable(watcher.messages.first()));
@@ -334,7 +341,7 @@ void CommandsTest::save_refusesWhatTheGameCannotRun()
     const QString script = QDir(Q(game_->path())).filePath(scriptName);
 
     test::ModalWatcher watcher(test::AnswerFileDialog(script));
-    window().mnuFileSaveAs_Click();
+    test::Click(window(), "mnuFileSaveAs");
     QCOMPARE(watcher.messages.size(), 1);
     for (const QString& part : message)
         QVERIFY2(watcher.messages.first().contains(part), qPrintable(watcher.messages.first()));
@@ -352,7 +359,7 @@ void CommandsTest::save_tellsWhenTheGameLooksForAnotherFile()
     for (const QString& name : {QStringLiteral("wave"), QStringLiteral("wave.cfg")}) {
         const fs::path script = game_->path() / name.toStdString();
         test::ModalWatcher watcher(test::AnswerFileDialog(Q(script)));
-        window().mnuFileSaveAs_Click();
+        test::Click(window(), "mnuFileSaveAs");
         QVERIFY(fs::exists(script));
         const std::string config = test::ReadBytes(Game("wolfconfig_mp.cfg"));
         QVERIFY(config.ends_with("bind F3 \"exec " + name.toStdString() + "\"\r\n"));
@@ -394,7 +401,7 @@ void CommandsTest::open_failuresLeaveTheEditorEmpty()
         if (content == "missing")
             fs::remove(script);
     }));
-    window().mnuFileOpen_Click();
+    test::Click(window(), "mnuFileOpen");
     QCOMPARE(window().frameCount(), 0);
     QCOMPARE(test::DelayItems(window()), QStringList());
     QCOMPARE(test::ListLines(window()), QStringList{QString()});
@@ -415,7 +422,7 @@ void CommandsTest::open_previewShowsTheFirstFrameAtOnce()
     // The last frame halts there: a sampled short loop could miss "two".
     test::WriteBytes(script, "set name ^1one\r\nwait 1\r\nset name ^2two\r\nwait 99999999\r\n");
     test::ModalWatcher watcher(test::AnswerFileDialog(Q(script)));
-    window().mnuFileOpen_Click();
+    test::Click(window(), "mnuFileOpen");
     QCOMPARE(window().frameCount(), 2);
     // Drawn as it arrives, then the next frame by the preview's own timer.
     QCOMPARE(ui().rtShow->Text(), QStringLiteral("one"));
@@ -453,7 +460,7 @@ void CommandsTest::open_storesWhatTheBoxesWouldHave()
     test::WriteBytes(file, script.toStdString());
     ui().rtDelay->SetText("12");
     test::ModalWatcher watcher(test::AnswerFileDialog(Q(file)));
-    window().mnuFileOpen_Click();
+    test::Click(window(), "mnuFileOpen");
 
     // The same script, line by line through the name box, the delay box and Add.
     frmMain replayed;
@@ -464,15 +471,24 @@ void CommandsTest::open_storesWhatTheBoxesWouldHave()
     public:
         explicit Boxes(frmMain& window) : window_(window) {}
         bool ShowCodedName(std::string_view name) override { return window_.ShowCodedName(name); }
-        void SetDelayText(std::string_view delay) override { window_.SetDelayText(delay); }
-        bool AddFrame() override { return window_.AddFrame(); }
+        void SetDelayText(std::string_view delay) override
+        {
+            test::Controls(window_).rtDelay->SetText(ToQString(delay));
+        }
+        // A click on Add; a full list refuses it (the watcher answers its message).
+        bool AddFrame() override
+        {
+            const int before = window_.frameCount();
+            test::Click(window_, "addButton");
+            return window_.frameCount() > before;
+        }
 
     private:
         frmMain& window_;
     } boxes(replayed);
-    replayed.mnuFileNew_Click();
+    test::Click(replayed, "mnuFileNew");
     if (!ReadScript(file, boxes).ok())
-        replayed.mnuFileNew_Click();
+        test::Click(replayed, "mnuFileNew");
 
     QCOMPARE(window().frames().frames().size(), replayed.frames().frames().size());
     for (int i = 1; i <= window().frameCount(); ++i) {
@@ -500,7 +516,7 @@ void CommandsTest::copy_failureIsReportedFromTheMenuOnly()
     {
         test::ModalWatcher watcher;
         QGuiApplication::clipboard()->setText("old");
-        window().tbToolBar_ButtonClick(ToolbarButton("Copy"));
+        ClickToolbarButton("Copy");
         QVERIFY(watcher.messages.isEmpty());
         QCOMPARE(QGuiApplication::clipboard()->text(), QString());
     }
@@ -687,14 +703,14 @@ void CommandsTest::toolbar_buttons()
 void CommandsTest::toolbar_runsTheMenuHandlers()
 {
     ComposeTwoFrames();
-    window().tbToolBar_ButtonClick(ToolbarButton("Copy"));
+    ClickToolbarButton("Copy");
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("^4x\\y"));
 
     QStringList dialogs;
     {
         test::ModalWatcher watcher(test::AnswerFileDialog({}, &dialogs));
-        window().tbToolBar_ButtonClick(ToolbarButton("Save"));  // no current file: Save As, cancelled
-        window().tbToolBar_ButtonClick(ToolbarButton("Open"));  // cancelled: nothing changes
+        ClickToolbarButton("Save");  // no current file: Save As, cancelled
+        ClickToolbarButton("Open");  // cancelled: nothing changes
     }
     QCOMPARE(dialogs.size(), 2);
     QCOMPARE(window().frameCount(), 2);

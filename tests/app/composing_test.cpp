@@ -145,7 +145,7 @@ void ComposingTest::paste_intoTheFrameListAddsFramesAsOneChange()
 {
     QVERIFY(QTest::qWaitForWindowActive(&window()));
     test::SetName(window(), "mine");
-    window().addButton_Click();
+    test::Click(window(), "addButton");
     ui().rtDelay->SetText("15");
     ui().rtList->setFocus();
     QTRY_VERIFY(ui().rtList->hasFocus());
@@ -156,16 +156,16 @@ void ComposingTest::paste_intoTheFrameListAddsFramesAsOneChange()
     QCOMPARE(CodedNameFromRtf(window().frames().frame(4).nameRtf).codedName, std::string("^8three"));
     QVERIFY(test::ShownInStep(window()));
     QCOMPARE(Action("mnuEditUndo")->text(), QStringLiteral("&Undo Paste"));
-    window().mnuEditUndo_Click();
+    test::Click(window(), "mnuEditUndo");
     QCOMPARE(test::FramesText(window()), QStringLiteral("mine/10"));
 
     // More names than the list has room for: none is added.
     for (int i = 1; i < 99; ++i)
-        window().addButton_Click();
+        test::Click(window(), "addButton");
     ui().rtList->setFocus();
     QTRY_VERIFY(ui().rtList->hasFocus());
     test::ModalWatcher watcher;
-    window().mnuEditPasteCodedName_Click();
+    test::Click(window(), "mnuEditPasteCodedName");
     QCOMPARE(window().frameCount(), 99);
     QCOMPARE(watcher.messages.size(), 1);
 }
@@ -206,7 +206,7 @@ void ComposingTest::import_readsThePlayersNameIntoTheNameBox()
         if (config.isEmpty())
             fs::remove(file);
     }));
-    window().mnuFileImportName_Click();
+    test::Click(window(), "mnuFileImportName");
     QCOMPARE(dialogs, QStringList{"Import Name From Configuration | Config Files (*.cfg);;All Files (*.*)"});
     QCOMPARE(test::DigitRuns(ui().rtName->colouredText()), name);
     QCOMPARE(watcher.messages, message.isEmpty() ? QStringList() : QStringList{message});
@@ -219,12 +219,12 @@ void ComposingTest::gamePace_stepsAtTheComMaxfpsBesideTheScript()
     QVERIFY(!Action("mnuViewGamePace")->isChecked());
     test::SetName(window(), "a");
     ui().rtDelay->SetText("10");
-    window().addButton_Click();
-    window().nameTimer_Timer();
+    test::Click(window(), "addButton");
+    test::TickPreview(window());
     QCOMPARE(ui().nameTimer->interval(), 100);
 
     Action("mnuViewGamePace")->trigger();  // no script yet: com_maxfps 85, 11 ms a frame
-    window().nameTimer_Timer();
+    test::TickPreview(window());
     QCOMPARE(ui().nameTimer->interval(), 55);
 
     // Saved beside a configuration that asks for 125 frames a second.
@@ -232,18 +232,18 @@ void ComposingTest::gamePace_stepsAtTheComMaxfpsBesideTheScript()
     test::WriteBytes(game / "wolfconfig_mp.cfg", "seta com_maxfps \"125\"\r\n");
     {
         test::ModalWatcher watcher(test::AnswerFileDialog(Q(game / "pace.cfg")));
-        window().mnuFileSaveAs_Click();
+        test::Click(window(), "mnuFileSaveAs");
     }
-    window().nameTimer_Timer();
+    test::TickPreview(window());
     QCOMPARE(ui().nameTimer->interval(), 40);
 
     Action("mnuViewGamePace")->trigger();
-    window().nameTimer_Timer();
+    test::TickPreview(window());
     QCOMPARE(ui().nameTimer->interval(), 100);
     // Switched on again, it reads the configuration again.
     test::WriteBytes(game / "wolfconfig_mp.cfg", "seta com_maxfps 60\r\n");
     Action("mnuViewGamePace")->trigger();
-    window().nameTimer_Timer();
+    test::TickPreview(window());
     QCOMPARE(ui().nameTimer->interval(), 80);
 }
 
@@ -253,7 +253,7 @@ void ComposingTest::gameProfile_followsTheScriptsFolderUntilChosen()
 {
     QVERIFY(Action("mnuViewProfileOriginal")->isChecked());
     test::SetName(window(), "a");
-    window().addButton_Click();
+    test::Click(window(), "addButton");
     Action("mnuViewGamePace")->trigger();
     QVERIFY2(ui().statusText->toolTip().contains("the original game (1.41) does at com_maxfps 85"),
              qPrintable(ui().statusText->toolTip()));
@@ -264,7 +264,7 @@ void ComposingTest::gameProfile_followsTheScriptsFolderUntilChosen()
     test::WriteBytes(main / "wolfconfig_mp.cfg", "seta name \"me\"\r\n");
     {
         test::ModalWatcher watcher(test::AnswerFileDialog(Q(main / "pace.cfg")));
-        window().mnuFileSaveAs_Click();
+        test::Click(window(), "mnuFileSaveAs");
     }
     QVERIFY(Action("mnuViewProfileOpenSource")->isChecked());
     QVERIFY2(ui().statusText->toolTip().contains("the open-source build does at com_maxfps 76"),
@@ -283,9 +283,9 @@ void ComposingTest::gameColours_drawsTheFrameAsTheGameKeepsIt()
     QVERIFY(!Action("mnuViewGameColours")->isChecked());
     const QColor grey = ui().rtShow->palette().color(QPalette::Base);
     QVERIFY(window().ShowCodedName("^5ab^8cd^9e"));
-    window().addButton_Click();
+    test::Click(window(), "addButton");
     QVERIFY(window().ShowCodedName("^1x"));
-    window().addButton_Click();
+    test::Click(window(), "addButton");
     QCOMPARE(test::DigitRuns(ui().rtShow->colouredText()), QStringLiteral("5ab8cd9e"));  // the first frame
 
     // At once, on the frame on show: light blue is cyan, black is dropped
@@ -293,14 +293,14 @@ void ComposingTest::gameColours_drawsTheFrameAsTheGameKeepsIt()
     Action("mnuViewGameColours")->trigger();
     QCOMPARE(GameRuns(ui().rtShow->colouredText()), QStringLiteral("c:abcd r:e"));
     QVERIFY(ui().rtShow->palette().color(QPalette::Base) != grey);
-    window().nameTimer_Timer();
+    test::TickPreview(window());
     QCOMPARE(GameRuns(ui().rtShow->colouredText()), QStringLiteral("r:x"));
 
     // A frame the game would not take, changed while on show: the name the
     // game keeps instead.
     test::ClickLine(window(), 1);
     QVERIFY(window().ShowCodedName("^1a\\b"));
-    window().changeButton_Click();
+    test::Click(window(), "changeButton");
     QCOMPARE(ui().rtShow->Text(), QStringLiteral("UnnamedPlayer"));
 
     Action("mnuViewGameColours")->trigger();
@@ -331,7 +331,7 @@ void ComposingTest::fileDialogs_listTheGameFoldersInTheirSidebar()
     const QUrl data = QUrl::fromLocalFile(QFileInfo(Q(home / "data" / "iortcw" / "main")).canonicalFilePath());
 
     test::SetName(window(), "a");
-    window().addButton_Click();
+    test::Click(window(), "addButton");
     const fs::path script = home / ".wolf" / "main" / "wave.cfg";
     QStringList dialogs;
     QList<QList<QUrl>> sidebars;
@@ -344,11 +344,11 @@ void ComposingTest::fileDialogs_listTheGameFoldersInTheirSidebar()
     };
     {
         test::ModalWatcher watcher(answer(Q(script)));
-        window().mnuFileSaveAs_Click();
+        test::Click(window(), "mnuFileSaveAs");
     }
     {
         test::ModalWatcher watcher(answer(Q(script)));
-        window().mnuFileOpen_Click();
+        test::Click(window(), "mnuFileOpen");
     }
     // Title, filter and what the dialogs do stay as they were.
     QCOMPARE(dialogs, (QStringList{"Save As | Config Files (*.cfg)", "Open | All Files (*.*)"}));

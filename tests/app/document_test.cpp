@@ -23,13 +23,13 @@ QString Q(const fs::path& path) { return QString::fromStdString(path.string()); 
 void SaveAs(frmMain& window, const fs::path& file)
 {
     test::ModalWatcher watcher(test::AnswerFileDialog(Q(file)));
-    window.mnuFileSaveAs_Click();
+    test::Click(window, "mnuFileSaveAs");
 }
 
 void Open(frmMain& window, const fs::path& file)
 {
     test::ModalWatcher watcher(test::AnswerFileDialog(Q(file)));
-    window.mnuFileOpen_Click();
+    test::Click(window, "mnuFileOpen");
 }
 
 std::string Script(const std::vector<std::pair<std::string, std::string>>& frames)
@@ -103,7 +103,7 @@ void DocumentTest::undoOpen_givesBackTheEarlierFileToSave()
     RUN_STEP(window(), "undo");
     QCOMPARE(test::FramesText(window()), QStringLiteral("mine/10|more/20"));
     QCOMPARE(window().currentFile(), Q(game_ / "mine.cfg"));
-    window().mnuFileSave_Click();
+    test::Click(window(), "mnuFileSave");
     QCOMPARE(test::ReadBytes(game_ / "theirs.cfg"), theirs);
     QCOMPARE(test::ReadBytes(game_ / "mine.cfg"), Script({{"^1mine", "10"}, {"^1more", "20"}}));
 
@@ -142,7 +142,7 @@ void DocumentTest::save_keepsWhatAFileHeldBeyondAScript()
         QVERIFY2(ui().statusText->toolTip().contains("autoexec.cfg.bak"), qPrintable(ui().statusText->toolTip()));
         // Saved again, the file is the editor's script: the backup stays as it is.
         RUN_STEP(window(), "add newer/20");
-        window().mnuFileSave_Click();
+        test::Click(window(), "mnuFileSave");
         QCOMPARE(test::ReadBytes(backup), before.toStdString());
     }
 }

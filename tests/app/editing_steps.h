@@ -19,23 +19,23 @@ inline bool RunStep(frmMain& window, const QString& step)
     if (verb == "add" || verb == "change") {
         SetName(window, argument.section('/', 0, 0), PaletteColourByDigit('1')->value);
         ui.rtDelay->SetText(argument.section('/', 1));
-        verb == "add" ? window.addButton_Click() : window.changeButton_Click();
+        test::Click(window, verb == "add" ? "addButton" : "changeButton");
     } else if (verb == "pick") {
         ClickLine(window, argument.toInt());
     } else if (verb == "remove") {
-        window.removeButton_Click();
+        test::Click(window, "removeButton");
     } else if (verb == "new") {
-        window.mnuFileNew_Click();
+        test::Click(window, "mnuFileNew");
     } else if (verb == "up") {
-        window.mnuEditMoveUp_Click();
+        test::Click(window, "mnuEditMoveUp");
     } else if (verb == "down") {
-        window.mnuEditMoveDown_Click();
+        test::Click(window, "mnuEditMoveDown");
     } else if (verb == "dup") {
-        window.mnuEditDuplicate_Click();
+        test::Click(window, "mnuEditDuplicate");
     } else if (verb == "undo") {
-        window.mnuEditUndo_Click();
+        test::Click(window, "mnuEditUndo");
     } else if (verb == "redo") {
-        window.mnuEditRedo_Click();
+        test::Click(window, "mnuEditRedo");
     } else if (verb == "shows") {
         return QTest::qWaitFor([&] { return ui.rtShow->Text() == argument; });
     } else {

@@ -147,7 +147,7 @@ void EffectsWindowTest::effect_appliedSavedAndUndoneInOneStep()
     QFETCH(QString, said);
 
     Compose("^7first", "50");
-    window().addButton_Click();
+    test::Click(window(), "addButton");
     Compose(name.toLatin1().constData(), "20");
     QCOMPARE(Apply(menuItem.toLatin1().constData(), settings), said);
     QCOMPARE(window().frameCount(), 1 + names.size());
@@ -159,7 +159,7 @@ void EffectsWindowTest::effect_appliedSavedAndUndoneInOneStep()
     test::WriteBytes(game / "wolfconfig_mp.cfg", test::Fixture("wolfconfig_mp.cfg"));
     {
         test::ModalWatcher watcher(test::AnswerFileDialog(QString::fromStdString((game / "effect.cfg").string())));
-        window().mnuFileSaveAs_Click();
+        test::Click(window(), "mnuFileSaveAs");
         QVERIFY(watcher.messages.isEmpty());
     }
     std::vector<std::string> expected{"^7first"};
@@ -170,17 +170,17 @@ void EffectsWindowTest::effect_appliedSavedAndUndoneInOneStep()
     // Undo takes the whole effect back in one step; Redo brings it again.
     QCOMPARE(window().findChild<QAction*>("mnuEditUndo")->text(),
              "&Undo " + window().findChild<QAction*>(menuItem)->text().remove('&').remove("..."));
-    window().mnuEditUndo_Click();
+    test::Click(window(), "mnuEditUndo");
     QCOMPARE(window().frameCount(), 1);
     QVERIFY(test::ShownInStep(window()));
-    window().mnuEditRedo_Click();
+    test::Click(window(), "mnuEditRedo");
     QCOMPARE(window().frameCount(), 1 + names.size());
     QCOMPARE(CodedNameFromRtf(window().frames().frame(window().frameCount()).nameRtf).codedName,
              names.last().toStdString());
 
     // The frames are ordinary frames: picked and removed like any other.
     test::ClickLine(window(), 1);
-    window().removeButton_Click();
+    test::Click(window(), "removeButton");
     QCOMPARE(window().frameCount(), names.size());
 }
 
@@ -188,7 +188,7 @@ void EffectsWindowTest::dialog_refusesMoreFramesThanTheListHasRoomFor()
 {
     Compose("^1Bob", "10");
     for (int i = 0; i < 96; ++i)
-        window().addButton_Click();
+        test::Click(window(), "addButton");
     const int changes = window().history().count();
     QCOMPARE(Apply("mnuEffectsRainbowCycle", {}),
              QStringLiteral("This makes 6 frames: too many, the list has room for 4 more."));

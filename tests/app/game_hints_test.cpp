@@ -64,7 +64,7 @@ void GameHintsTest::nameBoxHintComesAndGoes()
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QCOMPARE(ui.statusText->text(), QStringLiteral("Status"));
-    window.redButton_Click();
+    test::Click(window, "redButton");
     test::TypeText(ui.rtName, name);
     QVERIFY2(ui.statusText->text().contains(hint), qPrintable(ui.statusText->text()));
     QVERIFY(ui.statusText->toolTip().contains(ui.statusText->text()));
@@ -94,16 +94,15 @@ void GameHintsTest::emptyNameBoxNeverWarns()
     if (how == "New") {
         test::TypeText(ui.rtName, "a;b");
         QVERIFY(ui.statusText->text() != QStringLiteral("Status"));  // the name warns
-        window.mnuFileNew_Click();
+        test::Click(window, "mnuFileNew");
     } else if (how == "deleting the letters") {
         test::TypeText(ui.rtName, "a;b");
         ui.rtName->selectAll();
         QTest::keyClick(ui.rtName, Qt::Key_Delete);
     } else if (how == "picking an empty frame") {
-        window.addButton_Click();
+        test::Click(window, "addButton");
         test::TypeText(ui.rtName, "a;b");
-        ui.rtList->SetSelStart(0);
-        window.rtList_Click();
+        test::ClickLine(window, 0);
     }
     QCOMPARE(ui.rtName->Text(), QString());
     QCOMPARE(ui.statusText->text(), QStringLiteral("Status"));
@@ -117,7 +116,7 @@ void GameHintsTest::longHintIsCutAfterAWholeWord()
     window.Form_Load();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.redButton_Click();
+    test::Click(window, "redButton");
     test::TypeText(ui.rtName, "a;b");
     auto* label = qobject_cast<ElidedLabel*>(ui.statusText);
     QVERIFY(label);
@@ -178,11 +177,11 @@ void GameHintsTest::frameMarksFollowTheList()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     SetName(window, "ok", test::kRed);
-    window.addButton_Click();
+    test::Click(window, "addButton");
     SetName(window, std::string(40, 'x'), test::kRed);
-    window.addButton_Click();
+    test::Click(window, "addButton");
     SetName(window, "a;b", test::kRed);
-    window.addButton_Click();
+    test::Click(window, "addButton");
 
     QCOMPARE(ui.rtList->lineNote(0), QString());
     QVERIFY(ui.rtList->lineNote(1).contains("35 characters"));
@@ -194,17 +193,15 @@ void GameHintsTest::frameMarksFollowTheList()
     QCOMPARE(ui.rtList->lineMarks()->lineAt(line1.center().y()), 1);
 
     // Fixing the long frame with Change clears its mark; Remove takes the other's away.
-    ui.rtList->SetSelStart(ui.rtList->document()->findBlockByNumber(1).position());
-    window.rtList_Click();
+    test::ClickLine(window, 1);
     SetName(window, "short", test::kRed);
-    window.changeButton_Click();
+    test::Click(window, "changeButton");
     QCOMPARE(ui.rtList->lineNote(1), QString());
-    ui.rtList->SetSelStart(ui.rtList->document()->findBlockByNumber(2).position());
-    window.rtList_Click();
-    window.removeButton_Click();
+    test::ClickLine(window, 2);
+    test::Click(window, "removeButton");
     QCOMPARE(ui.rtList->lineNote(2), QString());
     QCOMPARE(ui.rtList->lineNote(0), QString());
-    window.mnuFileNew_Click();
+    test::Click(window, "mnuFileNew");
     QCOMPARE(ui.rtList->lineNote(0), QString());
 }
 
@@ -217,16 +214,16 @@ void GameHintsTest::scriptsAreWrittenAsBefore()
     window.Form_Load();
     test::Controls(window).dlgCommonDialog->setUseNativeDialog(false);
     SetName(window, "a\\b", test::kRed);
-    window.addButton_Click();
+    test::Click(window, "addButton");
     SetName(window, std::string(40, 'x'), kBlack);
     ui.rtDelay->SetText("0");
-    window.addButton_Click();
+    test::Click(window, "addButton");
     const fs::path script = game / "hints.cfg";
     test::ModalWatcher watcher([&](QWidget* modal) {
         modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QString::fromStdString(script.string()));
         QMetaObject::invokeMethod(modal, "accept", Qt::QueuedConnection);
     });
-    window.mnuFileSaveAs_Click();
+    test::Click(window, "mnuFileSaveAs");
     const std::string expected = "// This script created by the Tavrimo\r\n"
                                  "// Coding:   Tavrimo Devs  --> devs@tavrimo.example\r\n"
                                  "// Graphics: Tavrimo Art   --> art@tavrimo.example\r\n"
@@ -250,7 +247,7 @@ void GameHintsTest::delayWarningGivesBothFigures()
         = QStringLiteral("The game never sends this frame to the server: its delay is shorter than one frame.");
     const QString note = skipped + QStringLiteral("\nThe game waits 1 frame pass here, the preview 100 units.");
     QCOMPARE(ui.statusText->text(), skipped);
-    window.addButton_Click();
+    test::Click(window, "addButton");
     QCOMPARE(window.frameCount(), 1);
     QCOMPARE(ui.rtList->lineNote(0), note);
 
@@ -274,25 +271,24 @@ void GameHintsTest::scriptSizeWarningNeverBlocksAdd()
     window.Form_Load();
     SetName(window, std::string(248, 'x'), test::kRed);
     for (int i = 0; i < 60; ++i)
-        window.addButton_Click();
+        test::Click(window, "addButton");
     QVERIFY(!ui.statusText->toolTip().contains("16 KiB"));
-    window.addButton_Click();
+    test::Click(window, "addButton");
     QCOMPARE(window.frameCount(), 61);
     QVERIFY2(ui.statusText->toolTip().contains("The original game runs no script above 16 KiB"),
              qPrintable(ui.statusText->toolTip()));
     QVERIFY(ui.statusText->toolTip().contains("16614 bytes"));
-    window.addButton_Click();
+    test::Click(window, "addButton");
     QCOMPARE(window.frameCount(), 62);
 
     for (int i = 0; i < 2; ++i) {
-        ui.rtList->SetSelStart(0);
-        window.rtList_Click();
-        window.removeButton_Click();
+        test::ClickLine(window, 0);
+        test::Click(window, "removeButton");
     }
     QCOMPARE(window.frameCount(), 60);
     QVERIFY(!ui.statusText->toolTip().contains("16 KiB"));
-    window.addButton_Click();
-    window.mnuFileNew_Click();
+    test::Click(window, "addButton");
+    test::Click(window, "mnuFileNew");
     QVERIFY(!ui.statusText->toolTip().contains("16 KiB"));
 }
 

@@ -31,7 +31,7 @@ class GameTruthTest : public QObject {
     {
         test::SetName(window(), name, test::kRed);
         ui().rtDelay->SetText(delay);
-        window().addButton_Click();
+        test::Click(window(), "addButton");
     }
 
     // Saves two frames as `script`, bound to `key`; the messages shown.
@@ -41,7 +41,7 @@ class GameTruthTest : public QObject {
         Add("cd", "10");
         ui().activationKey->setText(key);
         test::ModalWatcher watcher(test::AnswerFileDialog(Q(script)));
-        window().mnuFileSaveAs_Click();
+        test::Click(window(), "mnuFileSaveAs");
         return watcher.messages;
     }
 
@@ -81,7 +81,7 @@ void GameTruthTest::frameShorterThanAGameFrameIsMarked()
     test::SetName(window(), "ok", test::kRed);
     ui().rtDelay->SetText(delay);
     QCOMPARE(ui().statusText->toolTip().contains(kNeverSent), marked);
-    window().addButton_Click();
+    test::Click(window(), "addButton");
     QCOMPARE(window().frameCount(), 1);
     QCOMPARE(ui().rtList->lineNote(0).contains(kNeverSent), marked);
     QVERIFY(test::ShownInStep(window()));
@@ -98,7 +98,7 @@ void GameTruthTest::gamePacePlaysOnlyWhatTheServerReceives()
     window().findChild<QAction*>(QStringLiteral("mnuViewGamePace"))->trigger();
     QStringList shown;
     for (int i = 0; i < 4; ++i) {
-        window().nameTimer_Timer();
+        test::TickPreview(window());
         shown << test::DigitRuns(ui().rtShow->colouredText()) + '/' + QString::number(ui().nameTimer->interval());
     }
     QCOMPARE(shown, (QStringList{"1b/11", "1c/22", "1b/11", "1c/22"}));
@@ -173,7 +173,7 @@ void GameTruthTest::importReadsTheNameAsTheGameHoldsIt()
     const fs::path file = game / "wolfconfig_mp.cfg";
     test::WriteBytes(file, config.toStdString());
     test::ModalWatcher watcher(test::AnswerFileDialog(Q(file)));
-    window().mnuFileImportName_Click();
+    test::Click(window(), "mnuFileImportName");
     QCOMPARE(watcher.messages, QStringList());
     QCOMPARE(test::DigitRuns(ui().rtName->colouredText()), name);
 }

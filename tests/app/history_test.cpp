@@ -106,14 +106,14 @@ void HistoryTest::undo_bringsBackTheFramesOfNewAndTheListPlays()
     RUN_STEP(window(), "add two/25");
     RUN_STEP(window(), "new");
     QCOMPARE(ui().rtShow->Text(), QString());
-    window().nameTimer_Timer();
+    test::TickPreview(window());
     QVERIFY(!ui().nameTimer->isActive());  // nothing to play
 
-    window().mnuEditUndo_Click();
+    test::Click(window(), "mnuEditUndo");
     QCOMPARE(test::FramesText(window()), QStringLiteral("one/10|two/25"));
     QCOMPARE(ui().rtShow->Text(), QStringLiteral("one"));  // at once
     QVERIFY(ui().nameTimer->isActive());
-    window().nameTimer_Timer();
+    test::TickPreview(window());
     QCOMPARE(ui().rtShow->Text(), QStringLiteral("two"));
     QCOMPARE(ui().nameTimer->interval(), 250);
 }
@@ -130,17 +130,17 @@ void HistoryTest::undo_takesBackAWholeOpenAtOnce()
 
     {
         test::ModalWatcher watcher(test::AnswerFileDialog(QString::fromStdString((game / "hundred.cfg").string())));
-        window().mnuFileOpen_Click();
+        test::Click(window(), "mnuFileOpen");
         QVERIFY(watcher.messages.isEmpty());
     }
     QCOMPARE(window().frameCount(), 100);
     QCOMPARE(window().history().count(), 3);
     QCOMPARE(Action("mnuEditUndo")->text(), QStringLiteral("&Undo Open"));
 
-    window().mnuEditUndo_Click();
+    test::Click(window(), "mnuEditUndo");
     QCOMPARE(test::FramesText(window()), QStringLiteral("mine/7|yours/8"));
     QVERIFY(test::ShownInStep(window()));
-    window().mnuEditRedo_Click();
+    test::Click(window(), "mnuEditRedo");
     QCOMPARE(window().frameCount(), 100);
     QCOMPARE(CodedNameFromRtf(window().frames().frame(100).nameRtf).codedName, std::string("^2f100"));
     QVERIFY(test::ShownInStep(window()));
@@ -151,11 +151,11 @@ void HistoryTest::undo_takesBackAWholeOpenAtOnce()
     {
         test::ModalWatcher watcher(test::AnswerFileDialog(QString::fromStdString((game / "gone.cfg").string()), nullptr,
                                                           [&game] { fs::remove(game / "gone.cfg"); }));
-        window().mnuFileOpen_Click();
+        test::Click(window(), "mnuFileOpen");
         QCOMPARE(watcher.messages, QStringList{"Could not read file."});
     }
     QCOMPARE(window().frameCount(), 0);
-    window().mnuEditUndo_Click();
+    test::Click(window(), "mnuEditUndo");
     QCOMPARE(window().frameCount(), 100);
 }
 
@@ -163,13 +163,13 @@ void HistoryTest::undo_aNewChangeDropsWhatCouldBeRedone()
 {
     RUN_STEP(window(), "add a/1");
     RUN_STEP(window(), "add b/2");
-    window().mnuEditUndo_Click();
+    test::Click(window(), "mnuEditUndo");
     QVERIFY(Action("mnuEditRedo")->isEnabled());
     RUN_STEP(window(), "add c/3");
     QVERIFY(!Action("mnuEditRedo")->isEnabled());
     QCOMPARE(test::FramesText(window()), QStringLiteral("a/1|c/3"));
-    window().mnuEditUndo_Click();
-    window().mnuEditUndo_Click();
+    test::Click(window(), "mnuEditUndo");
+    test::Click(window(), "mnuEditUndo");
     QCOMPARE(test::FramesText(window()), QString());
 }
 
@@ -226,7 +226,7 @@ void HistoryTest::duplicate_picksTheCopyAndRefusesAFullList()
     QCOMPARE(window().frames().frame(2), window().frames().frame(1));
 
     for (int i = window().frameCount(); i < 100; ++i)
-        window().addButton_Click();
+        test::Click(window(), "addButton");
     const int changes = window().history().count();
     test::ModalWatcher watcher;
     RUN_STEP(window(), "dup");

@@ -1,5 +1,5 @@
 // The editor window: layout, settings, the frame list, name editing and the
-// preview, driven through the same handlers the controls run.
+// preview, driven through its controls and menu items as a player drives them.
 
 #include <QClipboard>
 #include <QGroupBox>
@@ -39,15 +39,6 @@ private:
         ui.rtName->setColouredText(text, colour);
     }
 
-    // A click on line `line` of the list (lines from 0), or past the end.
-    static void ClickLine(frmMain& window, int line)
-    {
-        const test::Controls ui(window);
-        const QTextBlock block = ui.rtList->document()->findBlockByNumber(line);
-        ui.rtList->SetSelStart(block.isValid() ? block.position() : ui.rtList->TextLength());
-        window.rtList_Click();
-    }
-
     // A shown window holding frames "f0".."f<count-1>" with delays 0..count-1.
     static void FillList(frmMain& window, int count)
     {
@@ -58,7 +49,7 @@ private:
         for (int i = 0; i < count; ++i) {
             SetName(window, QStringLiteral("f%1").arg(i));
             ui.rtDelay->SetText(QString::number(i));
-            window.addButton_Click();
+            test::Click(window, "addButton");
         }
     }
 
@@ -555,21 +546,20 @@ void MainWindowTest::frameList_sequences()
         if (verb == "add" || verb == "change") {
             SetName(window, argument.section('/', 0, 0));
             ui.rtDelay->SetText(argument.section('/', 1));
-            verb == "add" ? window.addButton_Click() : window.changeButton_Click();
+            test::Click(window, verb == "add" ? "addButton" : "changeButton");
         } else if (verb == "pick") {
-            ClickLine(window, argument.toInt());
+            test::ClickLine(window, argument.toInt());
         } else if (verb == "end") {
-            ui.rtList->SetSelStart(ui.rtList->TextLength());
-            window.rtList_Click();
+            test::ClickLine(window, ui.rtList->document()->blockCount());
         } else if (verb == "dbl") {
-            ClickLine(window, argument.toInt());
-            window.rtList_DblClick();
+            test::DoubleClickLine(window, argument.toInt());
         } else if (verb == "remove") {
-            window.removeButton_Click();
+            test::Click(window, "removeButton");
         } else if (verb == "new") {
-            window.mnuFileNew_Click();
+            test::Click(window, "mnuFileNew");
         } else if (verb == "lost") {
-            window.rtList_LostFocus();
+            QFocusEvent focusOut(QEvent::FocusOut, Qt::OtherFocusReason);
+            QApplication::sendEvent(ui.rtList, &focusOut);
         }
         VerifyInStep(window);
     }
@@ -592,25 +582,24 @@ void MainWindowTest::frameList_pickLoadsTheFrameWithItsColours()
     window.Form_Load();
     ui.rtName->setColouredText(test::Coloured({{"ab", test::kRed}, {"cd", test::kGreen}}), test::kGreen);
     ui.rtDelay->SetText("25");
-    window.addButton_Click();
+    test::Click(window, "addButton");
     SetName(window, "other");
     ui.rtDelay->SetText("3");
-    window.addButton_Click();
+    test::Click(window, "addButton");
 
-    ClickLine(window, 0);
+    test::ClickLine(window, 0);
     QCOMPARE(test::DigitRuns(ui.rtName->colouredText()), QStringLiteral("1ab2cd"));
     QCOMPARE(ui.rtName->document()->blockCount(), 1);
     QCOMPARE(ui.rtDelay->Text(), QStringLiteral("25"));
     QCOMPARE(ui.rtList->SelColouredText().size(), 5u);  // the picked line, selected with its break
 
     // A Change of the loaded frame keeps one line per frame and the colours.
-    window.changeButton_Click();
+    test::Click(window, "changeButton");
     VerifyInStep(window);
     QCOMPARE(CodedNameFromRtf(window.frames().frame(1).nameRtf).codedName, std::string("^1ab^2cd"));
 
     // A double-click picks, loads, then un-picks: the editors keep the frame.
-    ClickLine(window, 1);
-    window.rtList_DblClick();
+    test::DoubleClickLine(window, 1);
     QCOMPARE(ui.rtName->Text(), QStringLiteral("other"));
     QCOMPARE(window.selectedFrame(), 0);
     QCOMPARE(ui.rtList->SelLength(), 0);
@@ -624,10 +613,10 @@ void MainWindowTest::frameList_hundredAndFirstAddIsRefused()
     window.Form_Load();
     SetName(window, "n");
     for (int i = 0; i < 100; ++i)
-        window.addButton_Click();
+        test::Click(window, "addButton");
     QCOMPARE(window.frameCount(), 100);
     test::ModalWatcher watcher;
-    window.addButton_Click();
+    test::Click(window, "addButton");
     QCOMPARE(window.frameCount(), 100);
     QCOMPARE(watcher.messages.size(), 1);
     QVERIFY(watcher.messages.first().contains("100"));
@@ -677,8 +666,8 @@ void MainWindowTest::frameList_listsScrollAsOne()
             QTest::keyClick(ui.rtList, Qt::Key_Home, Qt::ControlModifier);
     } else if (how == "Remove while scrolled") {
         delays->setValue(delays->maximum() / 3);
-        ClickLine(window, 20);
-        window.removeButton_Click();
+        test::ClickLine(window, 20);
+        test::Click(window, "removeButton");
     }
     QCoreApplication::processEvents();
     if (how == "caret back to the top")
@@ -820,8 +809,8 @@ void MainWindowTest::showCodedName_replacesTheNameInColour()
 }
 
 // ---------------------------------------------------------------------------
-// Preview: ticks driven directly, or by its own timer while events run; the
-// intervals are read, never timed.
+// Preview: ticks given by letting nameTimer time out at once, or by the timer
+// itself while events run; the intervals are read, never timed.
 
 void MainWindowTest::preview_playsEachFrameForItsDelay()
 {
@@ -831,13 +820,13 @@ void MainWindowTest::preview_playsEachFrameForItsDelay()
     for (const auto& [name, delay] : {std::pair{"one", "10"}, {"two", "25"}, {"three", "5"}}) {
         SetName(window, name);
         ui.rtDelay->SetText(delay);
-        window.addButton_Click();
+        test::Click(window, "addButton");
     }
     // The first frame showed as it was added; each tick shows the next.
     QStringList shown{ui.rtShow->Text()};
     QList<int> intervals{ui.nameTimer->interval()};
     for (int i = 0; i < 3; ++i) {
-        window.nameTimer_Timer();
+        test::TickPreview(window);
         shown << ui.rtShow->Text();
         intervals << ui.nameTimer->interval();
         QVERIFY(ui.nameTimer->isActive());
@@ -851,19 +840,19 @@ void MainWindowTest::preview_sleepsWhenThereIsNothingToShow()
     frmMain window;
     const test::Controls ui(window);
     window.Form_Load();
-    window.nameTimer_Timer();
+    test::TickPreview(window);
     QVERIFY(!ui.nameTimer->isActive());
     QCOMPARE(ui.rtShow->Text(), QString());
 
     SetName(window, "first");
-    window.addButton_Click();
+    test::Click(window, "addButton");
     QVERIFY(ui.nameTimer->isActive());  // woken: the first frame shows at the next tick
     QTRY_COMPARE(ui.rtShow->Text(), QStringLiteral("first"));
 
-    window.mnuFileNew_Click();
+    test::Click(window, "mnuFileNew");
     QCOMPARE(ui.rtShow->Text(), QString());
     QCOMPARE(window.previewPosition(), 1);
-    window.nameTimer_Timer();
+    test::TickPreview(window);
     QVERIFY(!ui.nameTimer->isActive());
 }
 
@@ -912,20 +901,19 @@ void MainWindowTest::preview_doesNotRedrawTheFrameOnShow()
     const test::Controls ui(window);
     window.Form_Load();
     SetName(window, "only");
-    window.addButton_Click();
-    window.nameTimer_Timer();
+    test::Click(window, "addButton");
+    test::TickPreview(window);
     const int revision = ui.rtShow->document()->revision();
-    window.nameTimer_Timer();
-    window.nameTimer_Timer();
+    test::TickPreview(window);
+    test::TickPreview(window);
     QCOMPARE(ui.rtShow->document()->revision(), revision);
     QCOMPARE(ui.nameTimer->interval(), 100);
 
     // A changed frame is drawn anew when its turn comes.
-    ui.rtList->SetSelStart(0);
-    window.rtList_Click();
+    test::ClickLine(window, 0);
     SetName(window, "changed");
-    window.changeButton_Click();
-    window.nameTimer_Timer();
+    test::Click(window, "changeButton");
+    test::TickPreview(window);
     QCOMPARE(ui.rtShow->Text(), QStringLiteral("changed"));
 }
 

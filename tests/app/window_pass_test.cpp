@@ -229,7 +229,7 @@ void WindowPassTest::paste_readsACodedNameAsTheGame()
     QVERIFY(shown.open());
     QGuiApplication::clipboard()->setText(coded);
     shown.ui().rtName->setFocus();
-    shown.window().mnuEditPasteCodedName_Click();
+    test::Click(shown.window(), "mnuEditPasteCodedName");
     const ColouredText pasted = shown.ui().rtName->colouredText();
     QCOMPARE(test::DigitRuns(pasted), runs);
     const std::string saved = CodedNameFromRtf(WriteNameDocument(pasted, kBlack)).codedName;
@@ -295,7 +295,7 @@ void WindowPassTest::fileDialogs_startInTheGameFolderThenTheLastUsed()
     QVERIFY(shown.open());
     frmMain& window = shown.window();
     test::SetName(window, "a");
-    window.addButton_Click();
+    test::Click(window, "addButton");
     QStringList startedIn;
     QList<QStringList> sidebars;
     const auto answer = [&](const QString& file) {
@@ -315,15 +315,15 @@ void WindowPassTest::fileDialogs_startInTheGameFolderThenTheLastUsed()
     const QString script = home.filePath("elsewhere/wave.cfg");
     {
         test::ModalWatcher watcher(answer(script));
-        window.mnuFileSaveAs_Click();
+        test::Click(window, "mnuFileSaveAs");
     }
     {
         test::ModalWatcher watcher(answer(QString()));
-        window.mnuFileOpen_Click();
+        test::Click(window, "mnuFileOpen");
     }
     {
         test::ModalWatcher watcher(answer(QString()));
-        window.mnuFileImportName_Click();
+        test::Click(window, "mnuFileImportName");
     }
     QCOMPARE(startedIn, (QStringList{canonical(".wolf/main"), canonical("elsewhere"), canonical("elsewhere")}));
     for (const QStringList& places : sidebars) {
@@ -355,7 +355,7 @@ void WindowPassTest::paste_tooManyLinesSaysHowManyFit()
     frmMain& window = shown.window();
     test::SetName(window, "a");
     for (int i = 0; i < inList; ++i)
-        window.addButton_Click();
+        test::Click(window, "addButton");
     QCOMPARE(window.frameCount(), inList);
     QStringList clipboard;
     for (int i = 0; i < lines; ++i)
@@ -367,7 +367,7 @@ void WindowPassTest::paste_tooManyLinesSaysHowManyFit()
     shown.ui().rtList->setFocus();
     QTRY_VERIFY(shown.ui().rtList->hasFocus());
     test::ModalWatcher watcher;
-    window.mnuEditPasteCodedName_Click();
+    test::Click(window, "mnuEditPasteCodedName");
     QCOMPARE(watcher.messages.size(), 1);
     QVERIFY2(watcher.messages.first().contains(message), qPrintable(watcher.messages.first()));
     QCOMPARE(window.frameCount(), inList);
@@ -383,7 +383,7 @@ void WindowPassTest::delays_showWholeOnceTheListScrolls()
     for (const char* delay : {"100", "250", "999"}) {
         ui.rtDelay->SetText(QString::fromLatin1(delay));
         for (int i = 0; i < 10; ++i)
-            window.addButton_Click();
+            test::Click(window, "addButton");
     }
     QTRY_VERIFY(ui.rtList->verticalScrollBar()->isVisible());
     const int margin = ui.delayList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ui.delayList) + 1;
