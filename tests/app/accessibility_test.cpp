@@ -424,7 +424,7 @@ void AccessibilityTest::accessible_previewTicksSayNothing()
     for (const char* coded : {"^1one", "^2two", "^3three"}) {
         QVERIFY(window().ShowCodedName(coded));
         ui().rtDelay->SetText("1");
-        window().addButton_Click();
+        test::Click(window(), "addButton");
     }
     if (!AccessibleEvents::canListen())
         QSKIP("Built without Qt's platform accessibility header (qt6-base-private-dev)");
@@ -674,7 +674,7 @@ void AccessibilityTest::focus_everyTabStopShowsIt()
         root = about.get();
     } else {
         test::SetName(window(), "ab");
-        window().addButton_Click();
+        test::Click(window(), "addButton");
     }
     QVERIFY(QTest::qWaitForWindowActive(root));
     // Each control as it looks with the focus, then once Tab has moved on.
@@ -793,7 +793,7 @@ void AccessibilityTest::darkPalette_everyTextReadable()
     QStringList poor;
     if (which == "main") {
         QVERIFY(window().ShowCodedName("^1Wolf^7ie"));
-        window().addButton_Click();
+        test::Click(window(), "addButton");
         QCOMPARE(ui().rtName->palette().color(QPalette::Base), kBoxGrey);
         QCOMPARE(ui().delayList->palette().color(QPalette::Base), kBoxGrey);
         QTest::qWait(holdMs);
