@@ -1,0 +1,106 @@
+#include "export/frame_pictures.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QString>
+#include <algorithm>
+#include <optional>
+
+#include "colour/cp1252.h"
+#include "colour/game_drawing.h"
+#include "colour/name_document.h"
+
+namespace tavrimo {
+namespace {
+
+std::optional<ColouredText> ShownName(const AnimationFrame& frame, bool gameColours)
+{
+    if (gameColours)
+        return GameShownName(frame.nameRtf);
+    return ReadNameDocument(frame.nameRtf).text;
+}
+
+QColor DrawnColour(ColourValue colour)
+{
+    if (colour == kAutomaticColour)
+        return Qt::black;
+    return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
+}
+
+struct Run {
+    QString text;
+    QColor colour;
+};
+
+// Characters of one colour together, so each run is laid out as a word is.
+std::vector<Run> ColourRuns(const ColouredText& name)
+{
+    std::vector<Run> runs;
+    for (const ColouredChar& c : name) {
+        const QColor colour = DrawnColour(c.colour);
+        if (runs.empty() || runs.back().colour != colour)
+            runs.push_back({QString(), colour});
+        const char32_t unicode = cp1252::ToUnicode(static_cast<unsigned char>(c.byte));
+        runs.back().text += QString::fromUcs4(&unicode, 1);
+    }
+    return runs;
+}
+
+// Pixels rather than points: a picture has no screen to take its size from.
+QFont PictureFont(QFont font, int scale)
+{
+    const int pixels = font.pixelSize() > 0 ? font.pixelSize() : qRound(font.pointSizeF() * 96.0 / 72.0);
+    font.setPixelSize(std::max(1, pixels) * scale);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+}  // namespace
+
+std::vector<PictureFrame> DrawAnimation(const FrameList& frames, const std::vector<TimedFrame>& timeline,
+                                        const PictureStyle& style)
+{
+    const QFont font = PictureFont(style.font, style.scale);
+    const QFontMetrics metrics(font);
+    std::vector<std::optional<std::vector<Run>>> names;
+    int widest = 0;
+    for (const TimedFrame& step : timeline) {
+        std::optional<ColouredText> shown = ShownName(frames.frame(step.frameNumber), style.gameColours);
+        if (shown) {
+            names.push_back(ColourRuns(*shown));
+            int width = 0;
+            for (const Run& run : *names.back())
+                width += metrics.horizontalAdvance(run.text);
+            widest = std::max(widest, width);
+        } else {
+            names.push_back(std::nullopt);
+        }
+    }
+    const int margin = 3 * style.scale;
+    const QSize size(std::max(widest, 8 * style.scale) + 2 * margin, metrics.height() + 2 * margin);
+
+    std::vector<PictureFrame> pictures;
+    pictures.reserve(timeline.size());
+    QImage previous(size, QImage::Format_RGB32);
+    previous.fill(style.ground);
+    for (std::size_t i = 0; i < timeline.size(); ++i) {
+        if (names[i]) {
+            QImage image(size, QImage::Format_RGB32);
+            image.fill(style.ground);
+            QPainter painter(&image);
+            painter.setFont(font);
+            int x = margin;
+            for (const Run& run : *names[i]) {
+                painter.setPen(run.colour);
+                painter.drawText(x, margin + metrics.ascent(), run.text);
+                x += metrics.horizontalAdvance(run.text);
+            }
+            painter.end();
+            previous = image;
+        }
+        pictures.push_back({previous, timeline[i].durationMs});
+    }
+    return pictures;
+}
+
+}  // namespace tavrimo
