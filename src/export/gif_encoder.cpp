@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <stdexcept>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace tavrimo {
@@ -124,8 +124,8 @@ IndexedPicture Indexed(const QImage& image)
                     indexed.colours.push_back(colour);
                 }
                 last = colour;
-                lastIndex = static_cast<GifByteType>(
-                    std::find(indexed.colours.begin(), indexed.colours.end(), colour) - indexed.colours.begin());
+                lastIndex = static_cast<GifByteType>(std::find(indexed.colours.begin(), indexed.colours.end(), colour)
+                                                     - indexed.colours.begin());
             }
             indexed.pixels.push_back(lastIndex);
         }
@@ -149,9 +149,9 @@ void PutFrame(const GifWriter& gif, const QImage& image, int centiseconds)
     const int tableSize = 1 << GifBitSize(static_cast<int>(indexed.colours.size()));
     std::vector<GifColorType> table(static_cast<std::size_t>(tableSize), GifColorType{0, 0, 0});
     for (std::size_t i = 0; i < indexed.colours.size(); ++i)
-        table[i] = {static_cast<GifByteType>(qRed(indexed.colours[i])),
-                    static_cast<GifByteType>(qGreen(indexed.colours[i])),
-                    static_cast<GifByteType>(qBlue(indexed.colours[i]))};
+        table[i]
+            = {static_cast<GifByteType>(qRed(indexed.colours[i])), static_cast<GifByteType>(qGreen(indexed.colours[i])),
+               static_cast<GifByteType>(qBlue(indexed.colours[i]))};
     const std::unique_ptr<ColorMapObject, MapDeleter> map(GifMakeMapObject(tableSize, table.data()));
     if (!map)
         throw std::runtime_error("the GIF encoder failed: out of memory");
@@ -165,8 +165,8 @@ void PutFrame(const GifWriter& gif, const QImage& image, int centiseconds)
     gif.check(EGifPutExtension(gif.get(), GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension));
     gif.check(EGifPutImageDesc(gif.get(), 0, 0, image.width(), image.height(), false, map.get()));
     for (int y = 0; y < image.height(); ++y)
-        gif.check(EGifPutLine(gif.get(), const_cast<GifByteType*>(indexed.pixels.data()) + y * image.width(),
-                              image.width()));
+        gif.check(
+            EGifPutLine(gif.get(), const_cast<GifByteType*>(indexed.pixels.data()) + y * image.width(), image.width()));
 }
 
 }  // namespace

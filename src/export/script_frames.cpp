@@ -67,7 +67,8 @@ ScriptFrames ReadScriptFrames(const QString& file)
     }
     const QByteArray bytes = script.readAll();
     FrameListReplay replay(result.frames);
-    result.error = ReadError(ReplayScript(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), replay));
+    result.error
+        = ReadError(ReplayScript(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), replay));
     return result;
 }
 

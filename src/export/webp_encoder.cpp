@@ -33,8 +33,7 @@ QByteArray EncodeWebP(const std::vector<PictureFrame>& frames)
     if (!WebPAnimEncoderOptionsInit(&options))
         throw Refused(nullptr, "to start");
     options.anim_params.loop_count = 0;  // forever
-    std::unique_ptr<WebPAnimEncoder, EncoderDeleter> encoder(
-        WebPAnimEncoderNew(size.width(), size.height(), &options));
+    std::unique_ptr<WebPAnimEncoder, EncoderDeleter> encoder(WebPAnimEncoderNew(size.width(), size.height(), &options));
     if (!encoder)
         throw Refused(nullptr, "to start");
 
