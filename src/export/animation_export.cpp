@@ -34,7 +34,6 @@ ExportResult ExportAnimation(const FrameList& frames, const ExportOptions& optio
     QByteArray bytes;
     try {
         const std::vector<PictureFrame> pictures = DrawAnimation(frames, timeline, options.style);
-        result.pictureFrames = static_cast<int>(pictures.size());
         if (*format == PictureFormat::WebP) {
             bytes = EncodeWebP(pictures);
         } else {
@@ -42,6 +41,7 @@ ExportResult ExportAnimation(const FrameList& frames, const ExportOptions& optio
             bytes = std::move(gif.bytes);
             result.mergedFrames = gif.mergedFrames;
         }
+        result.pictureFrames = static_cast<int>(pictures.size()) - result.mergedFrames;
     } catch (const std::exception& e) {
         result.error = QString::fromUtf8(e.what()) + QLatin1Char('.');
         return result;

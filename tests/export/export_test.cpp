@@ -123,6 +123,7 @@ void ExportTest::pictures()
         FourFrames(), Options(gameColours, gamePace ? std::optional(gamePace) : std::nullopt, 1, ground), path);
     QVERIFY2(result.ok(), qPrintable(result.error));
     QCOMPARE(result.mergedFrames, merged);
+    QCOMPARE(result.pictureFrames, durationsMs.size());
     QCOMPARE(FilesIn(folder.path()), QStringList{file});
 
     const DecodedAnimation decoded = DecodeAnimation(path);
