@@ -132,9 +132,10 @@ public:
     void mnuEditDuplicate_Click();
 
     // Further commands beside the specified ones.
-    void mnuEditPasteCodedName_Click();  // name_editing.cpp
-    void mnuFileImportName_Click();      // command_handlers.cpp
-    void mnuViewGamePace_Click();        // preview_handlers.cpp
+    void mnuEditPasteCodedName_Click();   // name_editing.cpp
+    void mnuFileImportName_Click();       // command_handlers.cpp
+    void mnuFileExportAnimation_Click();  // export_handlers.cpp
+    void mnuViewGamePace_Click();         // preview_handlers.cpp
     void mnuViewGameColours_Click();
     bool WriteScript();       // false when the script was not written
     bool UpdateGameConfig();  // false when the configuration was not updated
@@ -265,6 +266,7 @@ private:
     QAction* mnuFileOpen = nullptr;
     QAction* mnuFileSave = nullptr;
     QAction* mnuFileSaveAs = nullptr;
+    QAction* mnuFileExportAnimation = nullptr;
     QAction* mnuFileExit = nullptr;
     QAction* mnuEditCopy = nullptr;
     QAction* mnuEditUndo = nullptr;

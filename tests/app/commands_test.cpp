@@ -519,6 +519,7 @@ void CommandsTest::menus_data()
                                                             "mnuFileBar0=",
                                                             "mnuFileSave=&Save",
                                                             "mnuFileSaveAs=Save &As...",
+                                                            "mnuFileExportAnimation=&Export Animation...",
                                                             "mnuFileImportName=&Import Name From Configuration...",
                                                             "mnuFileBar1=",
                                                             "mnuFileExit=E&xit"};
