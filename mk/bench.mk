@@ -11,7 +11,8 @@ BENCH_PACKAGES  := cmake ninja-build g++ libbenchmark-dev googletest libgtest-de
                    pkg-config libwebp-dev libgif-dev \
                    xvfb libx11-dev libxtst-dev
 BENCH_PROGRAMS  += bench/tavrimo_core_bench bench/process/tavrimo_process_bench \
-                   bench/tavrimo_growth_bench bench/tavrimo_console_growth_bench
+                   bench/tavrimo_growth_bench bench/tavrimo_console_growth_bench \
+                   bench/tavrimo_export_bench
 
 .PHONY: bench deps-bench
 

@@ -41,9 +41,10 @@ QByteArray EncodeWebP(const std::vector<PictureFrame>& frames)
     if (!WebPConfigInit(&config))
         throw Refused(nullptr, "to start");
     config.lossless = 1;
-    // Flat colours compress well at once; the slower methods gain little.
-    config.method = 1;
-    config.quality = 50;
+    // Flat colours compress well at the least effort; more effort costs
+    // twice the time and more for a few bytes.
+    config.method = 0;
+    config.quality = 0;
 
     int timestamp = 0;
     for (const PictureFrame& frame : frames) {
