@@ -1,6 +1,7 @@
 // The cost of Export Animation: a 100-frame animation written at 2x as WebP
 // and as GIF, beside the time to open the same script into the editor's
-// window (and to read it without the window, as `tavrimo --export` does).
+// window (and to read it without the window, as `tavrimo --export` does),
+// and how much of an export is drawing the frames.
 // Each time is the median of several runs, interleaved. It measures and
 // prints; it asserts nothing.
 
@@ -88,7 +89,7 @@ int main(int argc, char* argv[])
              Settle();
          }},
         {"read without the window", [&] { ReadScriptFrames(script); }},
-        {"draw at 2x",
+        {"draw the frames at 2x",
          [&] { DrawAnimation(read.frames, AnimationTimeline(read.frames, std::nullopt), options.style); }},
         {"export WebP at 2x", [&] { ExportAnimation(read.frames, options, dir.filePath("rainbow.webp")); }},
         {"export GIF at 2x", [&] { ExportAnimation(read.frames, options, dir.filePath("rainbow.gif")); }},
@@ -108,7 +109,8 @@ int main(int argc, char* argv[])
     std::printf("7. Export Animation, 100 frames at 2x (median of %d)\n", runs);
     std::printf("   open into the window     %8.2f ms\n", open);
     std::printf("   read without the window  %8.2f ms\n", Median(measured[1].ms));
-    for (std::size_t i = 2; i < measured.size(); ++i) {
+    std::printf("   draw the frames at 2x    %8.2f ms (a part of each export)\n", Median(measured[2].ms));
+    for (std::size_t i = 3; i < measured.size(); ++i) {
         const double ms = Median(measured[i].ms);
         std::printf("   %-24s %8.2f ms: %.1f times the open; target under 10 times: %s\n", measured[i].what, ms,
                     ms / open, ms < 10 * open ? "met" : "NOT MET");

@@ -47,10 +47,10 @@ std::vector<Run> ColourRuns(const ColouredText& name)
 }
 
 // Pixels rather than points: a picture has no screen to take its size from.
-QFont PictureFont(QFont font, int scale)
+QFont PictureFont(QFont font)
 {
     const int pixels = font.pixelSize() > 0 ? font.pixelSize() : qRound(font.pointSizeF() * 96.0 / 72.0);
-    font.setPixelSize(std::max(1, pixels) * scale);
+    font.setPixelSize(std::max(1, pixels));
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
@@ -60,7 +60,7 @@ QFont PictureFont(QFont font, int scale)
 std::vector<PictureFrame> DrawAnimation(const FrameList& frames, const std::vector<TimedFrame>& timeline,
                                         const PictureStyle& style)
 {
-    const QFont font = PictureFont(style.font, style.scale);
+    const QFont font = PictureFont(style.font);
     const QFontMetrics metrics(font);
     std::vector<std::optional<std::vector<Run>>> names;
     int widest = 0;
@@ -76,12 +76,12 @@ std::vector<PictureFrame> DrawAnimation(const FrameList& frames, const std::vect
             names.push_back(std::nullopt);
         }
     }
-    const int margin = 3 * style.scale;
-    const QSize size(std::max(widest, 8 * style.scale) + 2 * margin, metrics.height() + 2 * margin);
+    const int margin = 3;
+    const QSize size(std::max(widest, 8) + 2 * margin, metrics.height() + 2 * margin);
 
     std::vector<PictureFrame> pictures;
     pictures.reserve(timeline.size());
-    QImage previous(size, QImage::Format_RGB32);
+    QImage previous(size * style.scale, QImage::Format_RGB32);
     previous.fill(style.ground);
     for (std::size_t i = 0; i < timeline.size(); ++i) {
         if (names[i]) {
@@ -96,7 +96,11 @@ std::vector<PictureFrame> DrawAnimation(const FrameList& frames, const std::vect
                 x += metrics.horizontalAdvance(run.text);
             }
             painter.end();
-            previous = image;
+            // Each pixel doubled: the same letters whatever sizes the font
+            // has (a bitmap font has few), and no colour the name lacks.
+            previous = style.scale == 1
+                ? image
+                : image.scaled(size * style.scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         }
         pictures.push_back({previous, timeline[i].durationMs});
     }

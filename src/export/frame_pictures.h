@@ -16,7 +16,7 @@ namespace tavrimo {
 
 struct PictureStyle {
     bool gameColours = false;
-    int scale = 1;  // 1 or 2: the letters twice as large
+    int scale = 1;  // 1 or 2: every pixel doubled
     QColor ground;
     QFont font;  // the preview's; its size is taken at the screen's 96 dots an inch
 };

@@ -149,21 +149,21 @@ void ExportTest::pictures()
     letters(decoded.frames.back(), lastLetters);
 }
 
-// Twice the size, the same frames and times.
+// Twice the size: each pixel of the 1x picture doubled, the same times.
 void ExportTest::doubleScale()
 {
     QTemporaryDir folder;
     for (const QString& file : {QStringLiteral("wave.webp"), QStringLiteral("wave.gif")}) {
-        QVERIFY(
-            ExportAnimation(FourFrames(), Options(false, std::nullopt, 1, kGrey), folder.filePath("1" + file)).ok());
-        QVERIFY(
-            ExportAnimation(FourFrames(), Options(false, std::nullopt, 2, kGrey), folder.filePath("2" + file)).ok());
+        QVERIFY(ExportAnimation(FourFrames(), Options(true, 50, 1, kDark), folder.filePath("1" + file)).ok());
+        QVERIFY(ExportAnimation(FourFrames(), Options(true, 50, 2, kDark), folder.filePath("2" + file)).ok());
         const DecodedAnimation single = DecodeAnimation(folder.filePath("1" + file));
         const DecodedAnimation twice = DecodeAnimation(folder.filePath("2" + file));
-        QVERIFY(twice.size.width() >= 2 * single.size.width() - 6 && twice.size.width() <= 2 * single.size.width() + 6);
-        QVERIFY(twice.size.height() >= 2 * single.size.height() - 4
-                && twice.size.height() <= 2 * single.size.height() + 4);
+        QCOMPARE(twice.size, single.size * 2);
         QCOMPARE(twice.durationsMs, single.durationsMs);
+        QCOMPARE(twice.frames.size(), single.frames.size());
+        for (std::size_t i = 0; i < single.frames.size(); ++i)
+            QCOMPARE(twice.frames[i].convertToFormat(QImage::Format_RGB32),
+                     single.frames[i].convertToFormat(QImage::Format_RGB32).scaled(single.size * 2));
     }
 }
 
