@@ -54,6 +54,10 @@ void ExportCommandTest::export__data()
                        "2",        "--background", "dark",           "wave.cfg"}
         << 0 << "Wrote 3 frames to "
         << "wave.gif" << QList<int>{100, 60, 40};
+    // Qt's own options are taken away first.
+    QTest::newRow("after Qt's option") << QStringList{"-platform", "offscreen", "--export", "wave.webp", "wave.cfg"}
+                                       << 0 << "Wrote 4 frames to "
+                                       << "wave.webp" << QList<int>{100, 10, 60, 40};
     QTest::newRow("over an older picture")
         << QStringList{"--export", "old.webp", "wave.cfg"} << 0 << "Wrote 4 frames to "
         << "old.webp" << QList<int>{100, 10, 60, 40};
