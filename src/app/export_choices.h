@@ -2,6 +2,7 @@
 // What File > Export Animation's dialog and `tavrimo --export` let the
 // player choose, and the drawing those choices ask for.
 
+#include <QString>
 #include <optional>
 
 #include "export/animation_export.h"
@@ -17,5 +18,9 @@ struct ExportChoices {
 
 // `maxFps`: com_maxfps of the game beside the script, taken with game pace.
 ExportOptions ExportOptionsFor(const ExportChoices& choices, int maxFps);
+
+// What an export says once written: "Exported 3 frames to wave.gif.", and
+// how many frames too short for GIF went into the next one's time.
+QString ExportedNote(const ExportResult& written, const QString& file);
 
 }  // namespace tavrimo

@@ -21,12 +21,7 @@ ExportCommandResult RunExportCommand(const EditorCommandLine& commandLine)
     if (!written.ok())
         return {kExportPictureUnwritable,
                 QStringLiteral("Could not write %1: %2").arg(commandLine.picture, written.error)};
-    QString said = QStringLiteral("Wrote %1 frames to %2.").arg(written.pictureFrames).arg(commandLine.picture);
-    if (written.mergedFrames > 0)
-        said += QStringLiteral(" %1 shorter than 20 ms went into the next frame's time, as GIF viewers show them.")
-                    .arg(written.mergedFrames == 1 ? QStringLiteral("1 frame")
-                                                   : QStringLiteral("%1 frames").arg(written.mergedFrames));
-    return {0, said};
+    return {0, ExportedNote(written, commandLine.picture)};
 }
 
 }  // namespace tavrimo

@@ -15,14 +15,6 @@
 
 namespace tavrimo {
 
-QString MergedFramesNote(int merged)
-{
-    if (merged <= 0)
-        return {};
-    return (merged == 1 ? QObject::tr("1 frame is") : QObject::tr("%1 frames are").arg(merged))
-        + QObject::tr(" shorter than 20 ms: GIF adds its time to the next frame's.");
-}
-
 frmExport::frmExport(const FrameList& frames, const ExportChoices& choices, int maxFps, QWidget* parent)
     : QDialog(parent), frames_(frames), maxFps_(maxFps)
 {
@@ -87,8 +79,13 @@ void frmExport::updateGifNote()
          AnimationTimeline(frames_, chkGamePace_->isChecked() ? std::optional(maxFps_) : std::nullopt))
         durations.push_back(step.durationMs);
     const int merged = GifTimes(durations).merged;
-    lblGifNote_->setText(merged > 0 ? tr("As a GIF: %1").arg(MergedFramesNote(merged))
-                                    : tr("As a GIF: every frame is long enough to show."));
+    // GIF counts hundredths of a second, and viewers stretch shorter frames.
+    if (merged == 0)
+        lblGifNote_->setText(tr("As a GIF, every frame keeps its time."));
+    else if (merged == 1)
+        lblGifNote_->setText(tr("As a GIF, 1 frame shorter than 20 ms goes into the next frame's time."));
+    else
+        lblGifNote_->setText(tr("As a GIF, %1 frames shorter than 20 ms go into the next frame's time.").arg(merged));
 }
 
 QString AskPictureFile(QWidget* owner, const QString& suggested)

@@ -41,8 +41,4 @@ private:
 // to a name typed without one.
 QString AskPictureFile(QWidget* owner, const QString& suggested);
 
-// "1 frame" / "3 frames" shorter than GIF shows, as the dialog and the
-// status bar say it; empty for none.
-QString MergedFramesNote(int merged);
-
 }  // namespace tavrimo

@@ -35,12 +35,7 @@ void frmMain::mnuFileExportAnimation_Click()
     const ExportResult written = ExportAnimation(frames(), ExportOptionsFor(options.choices(), maxFps), file);
     if (!written.ok())
         throw std::runtime_error(tr("Could not export to %1: %2").arg(file, written.error).toStdString());
-    const QString name = QFileInfo(file).fileName();
-    QString note = written.pictureFrames == 1 ? tr("Exported 1 frame to %1.").arg(name)
-                                              : tr("Exported %1 frames to %2.").arg(written.pictureFrames).arg(name);
-    if (written.mergedFrames > 0)
-        note += QLatin1Char(' ') + MergedFramesNote(written.mergedFrames);
-    setStatusNote(note);
+    setStatusNote(ExportedNote(written, QFileInfo(file).fileName()));
 }
 
 }  // namespace tavrimo

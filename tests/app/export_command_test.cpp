@@ -44,7 +44,7 @@ void ExportCommandTest::export__data()
     QTest::addColumn<QString>("picture");  // written; empty: none
     QTest::addColumn<QList<int>>("durationsMs");
 
-    QTest::newRow("WebP") << QStringList{"--export", "wave.webp", "wave.cfg"} << 0 << "Wrote 4 frames to "
+    QTest::newRow("WebP") << QStringList{"--export", "wave.webp", "wave.cfg"} << 0 << "Exported 4 frames to "
                           << "wave.webp" << QList<int>{100, 10, 60, 40};
     QTest::newRow("GIF: the short frame merged") << QStringList{"--export", "wave.gif", "wave.cfg"} << 0
                                                  << "1 frame shorter than 20 ms went into the next frame's time"
@@ -52,14 +52,14 @@ void ExportCommandTest::export__data()
     QTest::newRow("GIF with every option")
         << QStringList{"--export", "wave.gif",     "--game-colours", "--game-pace", "--scale",
                        "2",        "--background", "dark",           "wave.cfg"}
-        << 0 << "Wrote 3 frames to "
+        << 0 << "Exported 3 frames to "
         << "wave.gif" << QList<int>{100, 60, 40};
     // Qt's own options are taken away first.
     QTest::newRow("after Qt's option") << QStringList{"-platform", "offscreen", "--export", "wave.webp", "wave.cfg"}
-                                       << 0 << "Wrote 4 frames to "
+                                       << 0 << "Exported 4 frames to "
                                        << "wave.webp" << QList<int>{100, 10, 60, 40};
     QTest::newRow("over an older picture")
-        << QStringList{"--export", "old.webp", "wave.cfg"} << 0 << "Wrote 4 frames to "
+        << QStringList{"--export", "old.webp", "wave.cfg"} << 0 << "Exported 4 frames to "
         << "old.webp" << QList<int>{100, 10, 60, 40};
 
     QTest::newRow("a script that is not there")

@@ -62,17 +62,16 @@ void ExportWindowTest::exports_data()
     QTest::addColumn<QColor>("ground");
     QTest::addColumn<QString>("status");
 
-    const QString merged = "As a GIF: 1 frame is shorter than 20 ms: GIF adds its time to the next frame's.";
+    const QString merged = "As a GIF, 1 frame shorter than 20 ms goes into the next frame's time.";
     const int gameFrame = GameFrameMs(DefaultMaxFps(GameProfile::Original));
     QTest::newRow("WebP, as the preview plays")
         << false << QStringList{} << 0 << merged << "wave.webp" << QList<int>{100, 10, 60, 40} << kGrey
         << "Exported 4 frames to wave.webp.";
     QTest::newRow("GIF, twice as large, on dark")
         << false << QStringList{"cboScale=1", "cboBackground=1"} << 1 << merged << "wave.gif" << QList<int>{100, 70, 40}
-        << kDark
-        << "Exported 3 frames to wave.gif. 1 frame is shorter than 20 ms: GIF adds its time to the next frame's.";
+        << kDark << "Exported 3 frames to wave.gif. 1 frame shorter than 20 ms went into the next frame's time.";
     QTest::newRow("the View menu's game colours and pace")
-        << true << QStringList{} << 0 << "As a GIF: every frame is long enough to show."
+        << true << QStringList{} << 0 << "As a GIF, every frame keeps its time."
         << "wave.webp" << QList<int>{5 * gameFrame, 3 * gameFrame, 2 * gameFrame} << kDark
         << "Exported 3 frames to wave.webp.";
     QTest::newRow("the game's pace turned off in the dialog")
