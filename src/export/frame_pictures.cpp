@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QString>
 #include <algorithm>
+#include <map>
 #include <optional>
 
 #include "colour/cp1252.h"
@@ -30,6 +31,7 @@ QColor DrawnColour(ColourValue colour)
 struct Run {
     QString text;
     QColor colour;
+    int advance = 0;
 };
 
 // Characters of one colour together, so each run is laid out as a word is.
@@ -45,6 +47,38 @@ std::vector<Run> ColourRuns(const ColouredText& name)
     }
     return runs;
 }
+
+// Each run's letters drawn once, on a clear ground with room for what
+// overhangs its advance, and laid onto every frame that shows them: an
+// animation repeats the same letters in the same colours, and laying out
+// text costs far more than copying pixels. Without smoothing a pixel is the
+// letter's colour or clear, so the frame is as if drawn directly.
+class RunPictures {
+public:
+    RunPictures(const QFont& font, int height, int baseline)
+        : font_(font), height_(height), baseline_(baseline), overhang_(QFontMetrics(font).height())
+    {}
+    void draw(QPainter& frame, int x, const Run& run)
+    {
+        auto [place, isNew] = pictures_.try_emplace({run.text, run.colour.rgb()});
+        if (isNew) {
+            place->second = QImage(run.advance + 2 * overhang_, height_, QImage::Format_ARGB32_Premultiplied);
+            place->second.fill(Qt::transparent);
+            QPainter painter(&place->second);
+            painter.setFont(font_);
+            painter.setPen(run.colour);
+            painter.drawText(overhang_, baseline_, run.text);
+        }
+        frame.drawImage(x - overhang_, 0, place->second);
+    }
+
+private:
+    QFont font_;
+    int height_;
+    int baseline_;
+    int overhang_;
+    std::map<std::pair<QString, QRgb>, QImage> pictures_;
+};
 
 // Pixels rather than points: a picture has no screen to take its size from.
 QFont PictureFont(QFont font)
@@ -69,8 +103,10 @@ std::vector<PictureFrame> DrawAnimation(const FrameList& frames, const std::vect
         if (shown) {
             names.push_back(ColourRuns(*shown));
             int width = 0;
-            for (const Run& run : *names.back())
-                width += metrics.horizontalAdvance(run.text);
+            for (Run& run : *names.back()) {
+                run.advance = metrics.horizontalAdvance(run.text);
+                width += run.advance;
+            }
             widest = std::max(widest, width);
         } else {
             names.push_back(std::nullopt);
@@ -79,6 +115,7 @@ std::vector<PictureFrame> DrawAnimation(const FrameList& frames, const std::vect
     const int margin = 3;
     const QSize size(std::max(widest, 8) + 2 * margin, metrics.height() + 2 * margin);
 
+    RunPictures runs(font, size.height(), margin + metrics.ascent());
     std::vector<PictureFrame> pictures;
     pictures.reserve(timeline.size());
     QImage previous(size * style.scale, QImage::Format_RGB32);
@@ -88,12 +125,10 @@ std::vector<PictureFrame> DrawAnimation(const FrameList& frames, const std::vect
             QImage image(size, QImage::Format_RGB32);
             image.fill(style.ground);
             QPainter painter(&image);
-            painter.setFont(font);
             int x = margin;
             for (const Run& run : *names[i]) {
-                painter.setPen(run.colour);
-                painter.drawText(x, margin + metrics.ascent(), run.text);
-                x += metrics.horizontalAdvance(run.text);
+                runs.draw(painter, x, run);
+                x += run.advance;
             }
             painter.end();
             // Each pixel doubled: the same letters whatever sizes the font
