@@ -35,13 +35,15 @@ ExportResult ExportAnimation(const FrameList& frames, const ExportOptions& optio
     try {
         const std::vector<PictureFrame> pictures = DrawAnimation(frames, timeline, options.style);
         if (*format == PictureFormat::WebP) {
-            bytes = EncodeWebP(pictures);
+            EncodedWebP webp = EncodeWebP(pictures);
+            bytes = std::move(webp.bytes);
+            result.pictureFrames = webp.frameCount;
         } else {
             GifPicture gif = EncodeGif(pictures);
             bytes = std::move(gif.bytes);
             result.mergedFrames = gif.mergedFrames;
+            result.pictureFrames = static_cast<int>(pictures.size()) - gif.mergedFrames;
         }
-        result.pictureFrames = static_cast<int>(pictures.size()) - result.mergedFrames;
     } catch (const std::exception& e) {
         result.error = QString::fromUtf8(e.what()) + QLatin1Char('.');
         return result;

@@ -24,7 +24,7 @@ struct ExportOptions {
 
 struct ExportResult {
     QString error;          // empty when the picture was written
-    int pictureFrames = 0;  // the frames of one loop written
+    int pictureFrames = 0;  // the frames the picture holds (WebP joins a frame to a like one before it)
     int mergedFrames = 0;   // GIF: frames too short to show, given to the next
     bool ok() const { return error.isEmpty(); }
 };

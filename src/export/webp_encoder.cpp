@@ -24,7 +24,7 @@ std::runtime_error Refused(WebPAnimEncoder* encoder, const char* step)
 
 }  // namespace
 
-QByteArray EncodeWebP(const std::vector<PictureFrame>& frames)
+EncodedWebP EncodeWebP(const std::vector<PictureFrame>& frames)
 {
     if (frames.empty())
         throw std::runtime_error("there is no frame to write");
@@ -69,9 +69,14 @@ QByteArray EncodeWebP(const std::vector<PictureFrame>& frames)
     WebPDataInit(&data);
     if (!WebPAnimEncoderAssemble(encoder.get(), &data))
         throw Refused(encoder.get(), "to assemble the picture");
-    QByteArray bytes(reinterpret_cast<const char*>(data.bytes), static_cast<qsizetype>(data.size));
+    EncodedWebP encoded;
+    encoded.bytes = QByteArray(reinterpret_cast<const char*>(data.bytes), static_cast<qsizetype>(data.size));
+    WebPMux* mux = WebPMuxCreate(&data, 0);
+    if (!mux || WebPMuxNumChunks(mux, WEBP_CHUNK_ANMF, &encoded.frameCount) != WEBP_MUX_OK)
+        encoded.frameCount = static_cast<int>(frames.size());
+    WebPMuxDelete(mux);
     WebPDataClear(&data);
-    return bytes;
+    return encoded;
 }
 
 }  // namespace tavrimo

@@ -12,9 +12,15 @@ namespace tavrimo {
 // The longest frame the format can carry, in milliseconds (24 bits).
 inline constexpr int kLongestWebPFrameMs = 0xFFFFFF;
 
+struct EncodedWebP {
+    QByteArray bytes;
+    // The encoder folds a frame that looks like the one before it into that
+    // one's time: the frames the picture holds.
+    int frameCount = 0;
+};
+
 // std::runtime_error when libwebp refuses. Frames longer than the format
-// holds are cut to kLongestWebPFrameMs. The encoder folds a frame that looks
-// like the one before it into that one's time.
-QByteArray EncodeWebP(const std::vector<PictureFrame>& frames);
+// holds are cut to kLongestWebPFrameMs.
+EncodedWebP EncodeWebP(const std::vector<PictureFrame>& frames);
 
 }  // namespace tavrimo

@@ -64,6 +64,7 @@ private slots:
     void pictures_data();
     void pictures();
     void doubleScale();
+    void likeFramesJoinInWebP();
     void gifTimes_data();
     void gifTimes();
     void timeline_data();
@@ -164,6 +165,25 @@ void ExportTest::doubleScale()
         for (std::size_t i = 0; i < single.frames.size(); ++i)
             QCOMPARE(twice.frames[i].convertToFormat(QImage::Format_RGB32),
                      single.frames[i].convertToFormat(QImage::Format_RGB32).scaled(single.size * 2));
+    }
+}
+
+// WebP's encoder folds a frame that looks like the one before it into that
+// one's time; GIF keeps it. What the export says counts what the file holds.
+void ExportTest::likeFramesJoinInWebP()
+{
+    FrameList frames;
+    for (const auto& [colour, delay] : {std::pair{kRed, "10"}, {kRed, "20"}, {kGreen, "10"}})
+        frames.add({WriteNameDocument(Coloured({{"AB", colour}})), delay});
+    QTemporaryDir folder;
+    for (const auto& [file, durations] : {std::pair{QStringLiteral("like.webp"), QList<int>{300, 100}},
+                                          {QStringLiteral("like.gif"), QList<int>{100, 200, 100}}}) {
+        const ExportResult result
+            = ExportAnimation(frames, Options(false, std::nullopt, 1, kGrey), folder.filePath(file));
+        QVERIFY2(result.ok(), qPrintable(result.error));
+        const DecodedAnimation decoded = DecodeAnimation(folder.filePath(file));
+        QCOMPARE(QList<int>(decoded.durationsMs.begin(), decoded.durationsMs.end()), durations);
+        QCOMPARE(result.pictureFrames, durations.size());
     }
 }
 
