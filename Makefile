@@ -7,7 +7,7 @@ ASAN_DIR   ?= build-asan
 BUILD_TYPE ?= RelWithDebInfo
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
-RUN_PACKAGES  := cmake ninja-build g++ qt6-base-dev
+RUN_PACKAGES  := cmake ninja-build g++ qt6-base-dev pkg-config libwebp-dev libgif-dev
 TEST_PACKAGES := $(RUN_PACKAGES) googletest libgtest-dev xvfb xauth strace qt6-base-private-dev
 
 CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)

@@ -8,9 +8,11 @@ BENCH_DIR       ?= build-bench
 BENCH_CORE_ONLY ?= OFF
 BENCH_ARGS      ?=
 BENCH_PACKAGES  := cmake ninja-build g++ libbenchmark-dev googletest libgtest-dev qt6-base-dev \
+                   pkg-config libwebp-dev libgif-dev \
                    xvfb libx11-dev libxtst-dev
 BENCH_PROGRAMS  += bench/tavrimo_core_bench bench/process/tavrimo_process_bench \
-                   bench/tavrimo_growth_bench bench/tavrimo_console_growth_bench
+                   bench/tavrimo_growth_bench bench/tavrimo_console_growth_bench \
+                   bench/tavrimo_export_bench
 
 .PHONY: bench deps-bench
 

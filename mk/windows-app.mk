@@ -1,8 +1,10 @@
 # The editor for 64-bit Windows: cross-built with mingw-w64 against a static
-# Qt that mk/windows-qt.sh builds once into a cache outside the clone, and
+# Qt that mk/windows-qt.sh builds once into a cache outside the clone (and
+# libwebp and giflib, which mk/windows-libs.sh builds once beside it), and
 # tested under Wine. A step of `make test`.
 #
 #   make windows-qt              builds that Qt unless the cache has it
+#   make windows-libs            builds libwebp and giflib unless the cache has them
 #   make build-windows-app       tavrimo.exe, tavrimo-help.exe and every test, in $(WIN_APP_DIR)
 #   make test-windows-app        every test of that build under Wine (window tests offscreen,
 #                                the editor's smoke test with the Windows plugin on Xvfb),
@@ -16,6 +18,7 @@
 WIN_APP_DIR      ?= build-win-app
 WIN_QT_CHECK_DIR ?= build-win-qt-check
 WIN_APP_PACKAGES := cmake ninja-build qt6-base-dev dpkg-dev g++-mingw-w64-x86-64-posix googletest \
+                    pkg-config libwebp-dev libgif-dev \
                     wine wine64 fonts-wine xvfb xauth nsis
 TEST_PACKAGES += $(WIN_APP_PACKAGES)
 
@@ -38,7 +41,7 @@ define win_can_run
 	  false; }
 endef
 
-.PHONY: deps-windows-app windows-qt build-windows-app test-windows-app windows-package \
+.PHONY: deps-windows-app windows-qt windows-libs build-windows-app test-windows-app windows-package \
         test-windows-installer test-windows-qt
 test-extra: test-windows-app
 
@@ -48,6 +51,10 @@ deps-windows-app:
 windows-qt: deps-windows-app
 	@JOBS=$(JOBS) mk/windows-qt.sh build
 
+# With the toolchain of the cached Qt, so after it.
+windows-libs: windows-qt
+	@JOBS=$(JOBS) mk/windows-libs.sh build
+
 # Configures $(2) into the build directory $(1) with that Qt; Qt's toolchain
 # file hands on to the project's (static linking, tests under Wine).
 define win_qt_configure
@@ -56,8 +63,8 @@ define win_qt_configure
 	  -DQT_CHAINLOAD_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake $(3)
 endef
 
-build-windows-app: windows-qt
-	$(call win_qt_configure,$(WIN_APP_DIR),.,-DTAVRIMO_TESTS=ON)
+build-windows-app: windows-qt windows-libs
+	$(call win_qt_configure,$(WIN_APP_DIR),.,-DTAVRIMO_TESTS=ON -DTAVRIMO_WINDOWS_LIBS="$$(mk/windows-libs.sh prefix)")
 	cmake --build $(WIN_APP_DIR) -j $(JOBS)
 
 test-windows-app: build-windows-app

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "export/animation_export.h"
+
 namespace tavrimo {
 
 void DescribeEditorCommandLine(QCommandLineParser& parser)
@@ -20,6 +22,24 @@ void DescribeEditorCommandLine(QCommandLineParser& parser)
     parser.addPositionalArgument(QStringLiteral("file"),
                                  QStringLiteral("A script to open once the editor is shown, as File > Open does."),
                                  QStringLiteral("[file]"));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("export"),
+        QStringLiteral("Writes the frames of the script named as an animated picture, WebP or GIF by the name's "
+                       "ending (.webp, .gif), without opening a window."),
+        QStringLiteral("picture")));
+    parser.addOption(QCommandLineOption(QStringLiteral("game-colours"),
+                                        QStringLiteral("With --export: each name as the game draws it.")));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("game-pace"),
+        QStringLiteral("With --export: the game's frame times, at the com_maxfps of the configuration beside the "
+                       "script.")));
+    parser.addOption(QCommandLineOption(QStringLiteral("scale"),
+                                        QStringLiteral("With --export: 1 (the default) or 2, twice as large."),
+                                        QStringLiteral("1|2"), QStringLiteral("1")));
+    parser.addOption(
+        QCommandLineOption(QStringLiteral("background"),
+                           QStringLiteral("With --export: grey (the default, the preview's) or dark (the game's)."),
+                           QStringLiteral("grey|dark"), QStringLiteral("grey")));
 }
 
 namespace {
@@ -56,6 +76,46 @@ bool IsQtWindowOption(const QString& name)
     return names.contains(name);
 }
 
+// A file named on the command line, spelled as the system does, taken from
+// the current folder.
+QString AbsoluteName(const QString& file) { return QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()); }
+
+EditorCommandLine Wrong(const QString& error)
+{
+    EditorCommandLine result;
+    result.outcome = EditorCommandLine::Outcome::Wrong;
+    result.error = error;
+    return result;
+}
+
+EditorCommandLine ReadExport(const QCommandLineParser& parser)
+{
+    const QString picture = parser.value(QStringLiteral("export"));
+    if (!PictureFormatOf(picture))
+        return Wrong(QStringLiteral("The picture's name must end in .webp or .gif: %1.").arg(picture));
+    const QStringList files = parser.positionalArguments();
+    if (files.size() != 1 || files.first().isEmpty())
+        return Wrong(files.size() > 1
+                         ? QStringLiteral("Name one script to export, not %1.").arg(files.size())
+                         : QStringLiteral("Name the script to export: --export %1 wave.cfg.").arg(picture));
+    EditorCommandLine result;
+    result.outcome = EditorCommandLine::Outcome::Export;
+    result.picture = AbsoluteName(picture);
+    result.exportedScript = AbsoluteName(files.first());
+    ExportChoices& choices = result.exportChoices;
+    choices.gameColours = parser.isSet(QStringLiteral("game-colours"));
+    choices.gamePace = parser.isSet(QStringLiteral("game-pace"));
+    const QString scale = parser.value(QStringLiteral("scale"));
+    if (scale != QLatin1String("1") && scale != QLatin1String("2"))
+        return Wrong(QStringLiteral("--scale takes 1 or 2, not \"%1\".").arg(scale));
+    choices.scale = scale.toInt();
+    const QString background = parser.value(QStringLiteral("background"));
+    if (background != QLatin1String("grey") && background != QLatin1String("dark"))
+        return Wrong(QStringLiteral("--background takes grey or dark, not \"%1\".").arg(background));
+    choices.darkGround = background == QLatin1String("dark");
+    return result;
+}
+
 }  // namespace
 
 EditorCommandLine ReadEditorCommandLine(QCommandLineParser& parser, const QStringList& arguments)
@@ -79,6 +139,11 @@ EditorCommandLine ReadEditorCommandLine(QCommandLineParser& parser, const QStrin
         result.outcome = EditorCommandLine::Outcome::Answer;
         return result;
     }
+    if (parser.isSet(QStringLiteral("export")))
+        return ReadExport(parser);
+    for (const char* option : {"game-colours", "game-pace", "scale", "background"})
+        if (parser.isSet(QLatin1String(option)))
+            return Wrong(QStringLiteral("--%1 goes with --export.").arg(QLatin1String(option)));
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
         result.outcome = EditorCommandLine::Outcome::Wrong;
@@ -93,7 +158,7 @@ EditorCommandLine ReadEditorCommandLine(QCommandLineParser& parser, const QStrin
         }
         // A later Save writes back to it even if the current folder changes;
         // spelled as the system does, as the file dialog gives it.
-        result.scriptFile = QDir::toNativeSeparators(QFileInfo(files.first()).absoluteFilePath());
+        result.scriptFile = AbsoluteName(files.first());
     }
     return result;
 }

@@ -1,11 +1,14 @@
 #pragma once
 // The editor's command line: `tavrimo [file]` opens the script once the
 // splash has ended, as File > Open does with the file chosen in its dialog;
-// --help and --version answer on the terminal. Without arguments the editor
-// starts as it always has.
+// --help and --version answer on the terminal; --export writes a script's
+// frames as an animated picture without a window. Without arguments the
+// editor starts as it always has.
 
 #include <QString>
 #include <QStringList>
+
+#include "app/export_choices.h"
 
 class QCommandLineParser;
 
@@ -19,11 +22,16 @@ struct EditorCommandLine {
         // option unknown here (error), which may be one of Qt's (-platform...),
         // or --help-all, which lists Qt's options for windows too.
         Deferred,
-        Wrong,  // error: read, but no sense to it
+        Wrong,   // error: read, but no sense to it
+        Export,  // --export: write the picture and end
     };
     Outcome outcome = Outcome::Start;
     QString scriptFile;  // absolute; empty when none was named
     QString error;
+    // With --export: the picture and the script, absolute.
+    QString picture;
+    QString exportedScript;
+    ExportChoices exportChoices;
 };
 
 // The options, the argument and the texts --help shows.

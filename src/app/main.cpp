@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "app/command_line.h"
+#include "app/export_command.h"
 #include "app/module1.h"
 #include "base/application.h"
 #include "base/messages.h"
@@ -22,12 +23,22 @@ QStringList ArgumentsOf(int argc, char* argv[])
     return arguments;
 }
 
-int Refuse(const char* program, const QString& error)
+int Refuse(const char* program, const QString& error, int exitCode = 1)
 {
     // "tavrimo: ..." on every system: the program's name without ".exe".
     std::fprintf(stderr, "%s: %s\n", qPrintable(QFileInfo(QString::fromLocal8Bit(program)).completeBaseName()),
                  qPrintable(error));
-    return 1;
+    return exitCode;
+}
+
+// --export: the picture is written and the program ends; no window opens.
+int Export(const char* program, const tavrimo::EditorCommandLine& commandLine)
+{
+    const tavrimo::ExportCommandResult result = tavrimo::RunExportCommand(commandLine);
+    if (result.exitCode != 0)
+        return Refuse(program, result.said, result.exitCode);
+    std::printf("%s\n", qPrintable(result.said));
+    return 0;
 }
 
 // Why the script named on the command line cannot be read, said on the
@@ -87,6 +98,13 @@ int main(int argc, char* argv[])
         QCoreApplication application(argc, argv);
         parser.process(application);
     }
+    if (commandLine.outcome == EditorCommandLine::Outcome::Export) {
+        // Drawing text needs the window system's fonts, not a display.
+        if (!HasDisplay())
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication application(argc, argv);
+        return Export(argv[0], commandLine);
+    }
 
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName(QString::fromLatin1(tavrimo::kApplicationTitle));
@@ -97,6 +115,8 @@ int main(int argc, char* argv[])
             parser.process(application);  // --help, --version and --help-all end the program here
         if (commandLine.outcome == EditorCommandLine::Outcome::Wrong)
             return Refuse(argv[0], commandLine.error);
+        if (commandLine.outcome == EditorCommandLine::Outcome::Export)
+            return Export(argv[0], commandLine);
         if (const QString why = Unreadable(commandLine.scriptFile); !why.isEmpty())
             return Refuse(argv[0], why);
     }

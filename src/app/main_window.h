@@ -148,9 +148,10 @@ private slots:
     void mnuEditDuplicate_Click();
 
     // Further commands beside the specified ones.
-    void mnuEditPasteCodedName_Click();  // name_editing.cpp
-    void mnuFileImportName_Click();      // command_handlers.cpp
-    void mnuViewGamePace_Click();        // preview_handlers.cpp
+    void mnuEditPasteCodedName_Click();   // name_editing.cpp
+    void mnuFileImportName_Click();       // command_handlers.cpp
+    void mnuFileExportAnimation_Click();  // export_handlers.cpp
+    void mnuViewGamePace_Click();         // preview_handlers.cpp
     void mnuViewGameColours_Click();
 
 private:
@@ -274,6 +275,7 @@ private:
     QAction* mnuFileOpen = nullptr;
     QAction* mnuFileSave = nullptr;
     QAction* mnuFileSaveAs = nullptr;
+    QAction* mnuFileExportAnimation = nullptr;
     QAction* mnuFileExit = nullptr;
     QAction* mnuEditCopy = nullptr;
     QAction* mnuEditUndo = nullptr;

@@ -3,9 +3,7 @@
 #include <QSignalBlocker>
 
 #include "app/rich_text_box.h"
-#include "colour/coded_name.h"
 #include "colour/game_drawing.h"
-#include "colour/game_name_check.h"
 
 namespace tavrimo {
 
@@ -17,11 +15,10 @@ bool Show(RichTextBox& box, const std::string& nameRtf, bool gameColours)
         box.SetTextRTF(nameRtf);
         return true;
     }
-    const CodedNameResult coded = CodedNameFromRtf(nameRtf);
-    const std::string kept = coded.ok() ? CheckGameName(coded.codedName).keptName : std::string(kUnnamedPlayer);
-    if (kept.empty())
+    const std::optional<ColouredText> shown = GameShownName(nameRtf);
+    if (!shown)
         return false;
-    box.setColouredText(GameDrawnName(kept), GameColourTable()[7]);
+    box.setColouredText(*shown, GameColourTable()[7]);
     return true;
 }
 
@@ -51,7 +48,7 @@ bool ShowFrameName(RichTextBox& box, const std::string& nameRtf, bool gameColour
 void SetPreviewGround(RichTextBox& box, bool gameColours)
 {
     QPalette colours = box.palette();
-    colours.setColor(QPalette::Base, gameColours ? QColor(24, 24, 24) : kBoxGrey);
+    colours.setColor(QPalette::Base, gameColours ? kGameGround : kBoxGrey);
     box.setPalette(colours);
 }
 

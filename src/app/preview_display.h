@@ -3,11 +3,15 @@
 // game shows it (the name the game keeps, in the game's own colours, on a
 // dark ground). The main window's preview and the effects dialog's use it.
 
+#include <QColor>
 #include <string>
 
 namespace tavrimo {
 
 class RichTextBox;
+
+// The dark the game draws names on.
+inline constexpr QColor kGameGround(24, 24, 24);
 
 // False when the game would leave the name as it was (a line with no word
 // to set): the box keeps what it shows.

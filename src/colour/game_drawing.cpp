@@ -1,5 +1,10 @@
 #include "colour/game_drawing.h"
 
+#include <string>
+
+#include "colour/coded_name.h"
+#include "colour/game_name_check.h"
+
 namespace tavrimo {
 
 const std::array<ColourValue, 8>& GameColourTable()
@@ -25,6 +30,15 @@ ColouredText GameDrawnName(std::string_view keptName)
         drawn.push_back({c, colour});
     }
     return drawn;
+}
+
+std::optional<ColouredText> GameShownName(std::string_view nameRtf)
+{
+    const CodedNameResult coded = CodedNameFromRtf(nameRtf);
+    const std::string kept = coded.ok() ? CheckGameName(coded.codedName).keptName : std::string(kUnnamedPlayer);
+    if (kept.empty())
+        return std::nullopt;
+    return GameDrawnName(kept);
 }
 
 }  // namespace tavrimo

@@ -6,6 +6,7 @@
 // drawn as it is.
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "colour/ascii.h"
@@ -24,5 +25,10 @@ const std::array<ColourValue, 8>& GameColourTable();
 // The characters of `keptName` (as CheckGameName keeps it) in the colours
 // the game draws them in.
 ColouredText GameDrawnName(std::string_view keptName);
+
+// What the game draws for a frame's name document: the name it keeps (or
+// "UnnamedPlayer" for a name too long to convert), in its colours; nothing
+// when the game leaves the name as it was (a line with no word to set).
+std::optional<ColouredText> GameShownName(std::string_view nameRtf);
 
 }  // namespace tavrimo

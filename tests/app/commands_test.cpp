@@ -530,14 +530,16 @@ void CommandsTest::menus_data()
 {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QStringList>("items");  // objectName=caption[=shortcut][*checked]
-    QTest::newRow("File") << "mnuFile=&File" << QStringList{"mnuFileNew=&New=Ctrl+N",
-                                                            "mnuFileOpen=&Open...",
-                                                            "mnuFileBar0=",
-                                                            "mnuFileSave=&Save",
-                                                            "mnuFileSaveAs=Save &As...",
-                                                            "mnuFileImportName=&Import Name From Configuration...",
-                                                            "mnuFileBar1=",
-                                                            "mnuFileExit=E&xit"};
+    QTest::newRow("File") << "mnuFile=&File"
+                          << QStringList{"mnuFileNew=&New=Ctrl+N",
+                                         "mnuFileOpen=&Open...",
+                                         "mnuFileBar0=",
+                                         "mnuFileSave=&Save",
+                                         "mnuFileSaveAs=Save &As...",
+                                         "mnuFileExportAnimation=&Export Animation...",
+                                         "mnuFileImportName=&Import Name From Configuration...",
+                                         "mnuFileBar1=",
+                                         "mnuFileExit=E&xit"};
     QTest::newRow("Edit") << "mnuEdit=&Edit"
                           << QStringList{"mnuEditCopy=&Copy=Ctrl+C",
                                          "mnuEditBar0=",
