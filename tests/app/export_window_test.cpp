@@ -36,7 +36,7 @@ class ExportWindowTest : public QObject {
         for (const auto& [name, delay] : {std::pair{"^5HHH", "10"}, {"^2MM", "1"}, {"^1WWWW", "6"}, {"^9HH", "4"}}) {
             QVERIFY(window().ShowCodedName(name));
             ui().rtDelay->SetText(QString::fromLatin1(delay));
-            window().addButton_Click();
+            test::Click(window(), "addButton");
         }
     }
 
