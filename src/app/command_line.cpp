@@ -92,12 +92,11 @@ EditorCommandLine ReadExport(const QCommandLineParser& parser)
 {
     const QString picture = parser.value(QStringLiteral("export"));
     if (!PictureFormatOf(picture))
-        return Wrong(QStringLiteral("The picture's name must end in .webp or .gif: %1.").arg(picture));
+        return Wrong(MessageText(Msg::PictureNameEnding).arg(picture));
     const QStringList files = parser.positionalArguments();
     if (files.size() != 1 || files.first().isEmpty())
-        return Wrong(files.size() > 1
-                         ? QStringLiteral("Name one script to export, not %1.").arg(files.size())
-                         : QStringLiteral("Name the script to export: --export %1 wave.cfg.").arg(picture));
+        return Wrong(files.size() > 1 ? MessageText(Msg::OneScriptToExport).arg(files.size())
+                                      : MessageText(Msg::NameScriptToExport).arg(picture));
     EditorCommandLine result;
     result.outcome = EditorCommandLine::Outcome::Export;
     result.picture = AbsoluteName(picture);
@@ -107,11 +106,11 @@ EditorCommandLine ReadExport(const QCommandLineParser& parser)
     choices.gamePace = parser.isSet(QStringLiteral("game-pace"));
     const QString scale = parser.value(QStringLiteral("scale"));
     if (scale != QLatin1String("1") && scale != QLatin1String("2"))
-        return Wrong(QStringLiteral("--scale takes 1 or 2, not \"%1\".").arg(scale));
+        return Wrong(MessageText(Msg::ScaleTakes).arg(scale));
     choices.scale = scale.toInt();
     const QString background = parser.value(QStringLiteral("background"));
     if (background != QLatin1String("grey") && background != QLatin1String("dark"))
-        return Wrong(QStringLiteral("--background takes grey or dark, not \"%1\".").arg(background));
+        return Wrong(MessageText(Msg::BackgroundTakes).arg(background));
     choices.darkGround = background == QLatin1String("dark");
     return result;
 }
@@ -143,7 +142,7 @@ EditorCommandLine ReadEditorCommandLine(QCommandLineParser& parser, const QStrin
         return ReadExport(parser);
     for (const char* option : {"game-colours", "game-pace", "scale", "background"})
         if (parser.isSet(QLatin1String(option)))
-            return Wrong(QStringLiteral("--%1 goes with --export.").arg(QLatin1String(option)));
+            return Wrong(MessageText(Msg::OptionGoesWithExport).arg(QLatin1String(option)));
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
         result.outcome = EditorCommandLine::Outcome::Wrong;

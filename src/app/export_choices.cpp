@@ -5,6 +5,7 @@
 #include "app/preview_display.h"
 #include "app/rich_text_box.h"
 #include "base/box_font.h"
+#include "base/messages.h"
 
 namespace tavrimo {
 
@@ -22,13 +23,12 @@ ExportOptions ExportOptionsFor(const ExportChoices& choices, int maxFps)
 
 QString ExportedNote(const ExportResult& written, const QString& file)
 {
-    QString note = written.pictureFrames == 1
-        ? QObject::tr("Exported 1 frame to %1.").arg(file)
-        : QObject::tr("Exported %1 frames to %2.").arg(written.pictureFrames).arg(file);
+    QString note = written.pictureFrames == 1 ? MessageText(Msg::ExportedOneFrame).arg(file)
+                                              : MessageText(Msg::ExportedFrames).arg(written.pictureFrames).arg(file);
     if (written.mergedFrames == 1)
-        note += QObject::tr(" 1 frame shorter than 20 ms went into the next frame's time.");
+        note += MessageText(Msg::OneShortFrameMerged);
     else if (written.mergedFrames > 1)
-        note += QObject::tr(" %1 frames shorter than 20 ms went into the next frame's time.").arg(written.mergedFrames);
+        note += MessageText(Msg::ShortFramesMerged).arg(written.mergedFrames);
     return note;
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/export_dialog.h"
 #include "app/main_window.h"
+#include "base/messages.h"
 #include "commands/file_commands.h"
 #include "export/animation_export.h"
 
@@ -14,7 +15,7 @@ namespace tavrimo {
 void frmMain::mnuFileExportAnimation_Click()
 {
     if (frameCount() == 0)
-        throw std::runtime_error(tr("There are no frames to export: add a frame first.").toStdString());
+        throw std::runtime_error(MessageText(Msg::NothingToExport).toStdString());
     // As the preview plays: the View menu's choices, on the ground it shows.
     ExportChoices initial;
     initial.gameColours = mnuViewGameColours->isChecked();
@@ -34,7 +35,7 @@ void frmMain::mnuFileExportAnimation_Click()
         return;
     const ExportResult written = ExportAnimation(frames(), ExportOptionsFor(options.choices(), maxFps), file);
     if (!written.ok())
-        throw std::runtime_error(tr("Could not export to %1: %2").arg(file, written.error).toStdString());
+        throw std::runtime_error(MessageText(Msg::ExportFailed).arg(file, written.error).toStdString());
     setStatusNote(ExportedNote(written, QFileInfo(file).fileName()));
 }
 

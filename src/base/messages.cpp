@@ -123,6 +123,21 @@ constexpr auto kMessages = std::to_array<PlayerMessage>({
     {EmptyScriptName, Whole, "The name of the script to open is empty."},
     {ScriptIsFolder, Whole, "Could not read %1: it is a folder."},
     {ScriptUnreadable, Whole, "Could not read %1: %2."},
+    {NothingToExport, Whole, "There are no frames to export: add a frame first."},
+    {ExportFailed, Whole, "Could not export to %1: %2"},
+    {ExportedOneFrame, Whole, "Exported 1 frame to %1."},
+    {ExportedFrames, Whole, "Exported %1 frames to %2."},
+    {OneShortFrameMerged, Part, " 1 frame shorter than 20 ms went into the next frame's time."},
+    {ShortFramesMerged, Part, " %1 frames shorter than 20 ms went into the next frame's time."},
+    {PictureNameEnding, Whole, "The picture's name must end in .webp or .gif: %1."},
+    {NameScriptToExport, Whole, "Name the script to export: --export %1 wave.cfg."},
+    {OneScriptToExport, Whole, "Name one script to export, not %1."},
+    {ScaleTakes, Whole, "--scale takes 1 or 2, not \"%1\"."},
+    {BackgroundTakes, Whole, "--background takes grey or dark, not \"%1\"."},
+    {OptionGoesWithExport, Whole, "--%1 goes with --export."},
+    {ScriptNotReadForExport, Whole, "Could not read %1."},
+    {NoFramesToExport, Whole, "%1 holds no frames to export."},
+    {PictureNotWritten, Whole, "Could not write %1: %2"},
 });
 
 // The table in the order of the enum, so a message is found by its id.
@@ -134,7 +149,7 @@ constexpr bool InEnumOrder()
     return true;
 }
 static_assert(InEnumOrder(), "kMessages must list every Msg once, in the enum's order");
-static_assert(kMessages.back().id == ScriptUnreadable);
+static_assert(kMessages.back().id == PictureNotWritten);
 
 }  // namespace
 

@@ -92,6 +92,22 @@ enum class Msg {
     EmptyScriptName,
     ScriptIsFolder,
     ScriptUnreadable,
+    // Export
+    NothingToExport,
+    ExportFailed,
+    ExportedOneFrame,
+    ExportedFrames,
+    OneShortFrameMerged,
+    ShortFramesMerged,
+    PictureNameEnding,
+    NameScriptToExport,
+    OneScriptToExport,
+    ScaleTakes,
+    BackgroundTakes,
+    OptionGoesWithExport,
+    ScriptNotReadForExport,
+    NoFramesToExport,
+    PictureNotWritten,
 };
 
 enum class MessageRole {

@@ -167,27 +167,6 @@ QString ConfigurationNotUpdated(GameConfigStatus status)
     return text;
 }
 
-// Why Open stopped, below its one sentence; nothing for a file that could
-// not be opened at all.
-QString ScriptNotRead(const ScriptReadResult& result)
-{
-    QString text = MessageText(Msg::FileNotRead);
-    switch (result.status) {
-    case ScriptReadStatus::ListFull:
-        text += MessageText(Msg::FileTooManyFrames).arg(FrameList::kCapacity);
-        break;
-    case ScriptReadStatus::KeywordTooFar:
-        text += MessageText(Msg::FileKeywordTooFar).arg(result.line);
-        break;
-    case ScriptReadStatus::NameRefused:
-        text += MessageText(Msg::FileNameTooLongToRead).arg(result.line).arg(kLongestPosition);
-        break;
-    default:
-        break;
-    }
-    return text;
-}
-
 QString KeyRefusal(const QString& activationKey, const KeyCheck& check)
 {
     QString why;
@@ -215,6 +194,20 @@ QString KeyRefusal(const QString& activationKey, const KeyCheck& check)
 }
 
 }  // namespace
+
+QString ScriptReadReason(const ScriptReadResult& result)
+{
+    switch (result.status) {
+    case ScriptReadStatus::ListFull:
+        return MessageText(Msg::FileTooManyFrames).arg(FrameList::kCapacity);
+    case ScriptReadStatus::KeywordTooFar:
+        return MessageText(Msg::FileKeywordTooFar).arg(result.line);
+    case ScriptReadStatus::NameRefused:
+        return MessageText(Msg::FileNameTooLongToRead).arg(result.line).arg(kLongestPosition);
+    default:
+        return {};
+    }
+}
 
 QString AskScriptToSave(CommonDialog& dialog)
 {
@@ -367,7 +360,7 @@ void OpenScript(QWidget* owner, const QString& file, ScriptSink& sink, const std
     startOver();
     if (const ScriptReadResult result = ReadScript(ToPath(file), sink); !result.ok()) {
         startOver();
-        Tell(owner, ScriptNotRead(result));
+        Tell(owner, MessageText(Msg::FileNotRead) + ScriptReadReason(result));
     }
 }
 

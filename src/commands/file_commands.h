@@ -18,6 +18,7 @@ namespace tavrimo {
 class CommonDialog;
 class FileSystem;
 class ScriptSink;
+struct ScriptReadResult;
 struct AnimationFrame;
 
 // The full path the player chose in dlgCommonDialog; empty when cancelled.
@@ -45,6 +46,10 @@ bool BindScript(QWidget* owner, const QString& file, const QString& activationKe
 // the replay, and again after a replay that fails, which then says "Could not
 // read file.".
 void OpenScript(QWidget* owner, const QString& file, ScriptSink& sink, const std::function<void()>& startOver);
+
+// Why reading a script stopped, as the lines below "Could not read file.";
+// empty when it was read or could not be opened.
+QString ScriptReadReason(const ScriptReadResult& result);
 
 // The configuration whose player name File > Import Name From Configuration
 // reads; empty when cancelled.

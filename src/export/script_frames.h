@@ -6,13 +6,16 @@
 #include <QString>
 
 #include "model/frame_list.h"
+#include "script/script_reader.h"
 
 namespace tavrimo {
 
 struct ScriptFrames {
     FrameList frames;
-    QString error;  // empty when read; otherwise why, as the end of a sentence
-    bool ok() const { return error.isEmpty(); }
+    bool isFolder = false;
+    QString openError;      // the system's words when the file could not be opened
+    ScriptReadResult read;  // where and why reading stopped
+    bool ok() const { return !isFolder && openError.isEmpty() && read.ok(); }
 };
 
 ScriptFrames ReadScriptFrames(const QString& file);
