@@ -12,9 +12,6 @@
 
 namespace tavrimo {
 
-void frmMain::mnuEditUndo_Click() { document_->history()->undo(); }
-void frmMain::mnuEditRedo_Click() { document_->history()->redo(); }
-
 // The picked frame moves and stays picked, so the key can be pressed again.
 void frmMain::mnuEditMoveUp_Click() { document_->movePicked(-1); }
 void frmMain::mnuEditMoveDown_Click() { document_->movePicked(1); }

@@ -110,16 +110,8 @@ private slots:
     void delayList_Click();  // picks the clicked delay's frame, as its line would
     void mnuFileNew_Click();
 
-    // Name editing (name_editing.cpp)
-    void redButton_Click();
-    void greenButton_Click();
-    void yellowButton_Click();
-    void blueButton_Click();
-    void ltBlueButton_Click();
-    void pinkButton_Click();
-    void whiteButton_Click();
-    void blackButton_Click();
-    void redOrigButton_Click();
+    // Name editing (name_editing.cpp). The nine colour buttons are one
+    // button group whose click gives ApplyColour the palette digit.
     void rtName_KeyDown(int key, Qt::KeyboardModifiers modifiers);
     void rtDelay_KeyDown(int key, Qt::KeyboardModifiers modifiers);
 
@@ -139,10 +131,8 @@ private slots:
     void mnuHelpAbout_Click();
     void tbToolBar_ButtonClick(QAction* button);
 
-    // Undo and Redo of changes to the frame list, and reordering it
-    // (frame_list_history.cpp).
-    void mnuEditUndo_Click();
-    void mnuEditRedo_Click();
+    // Reordering the frame list (frame_list_history.cpp). Undo and Redo are
+    // the history's own actions, named after the step they take back.
     void mnuEditMoveUp_Click();
     void mnuEditMoveDown_Click();
     void mnuEditDuplicate_Click();

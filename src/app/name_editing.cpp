@@ -26,16 +26,6 @@ void frmMain::ApplyColour(const PaletteColour& colour)
     rtName->setFocus(Qt::OtherFocusReason);  // the box keeps its selection
 }
 
-void frmMain::redButton_Click() { ApplyColour(*PaletteColourByDigit('1')); }
-void frmMain::greenButton_Click() { ApplyColour(*PaletteColourByDigit('2')); }
-void frmMain::yellowButton_Click() { ApplyColour(*PaletteColourByDigit('3')); }
-void frmMain::blueButton_Click() { ApplyColour(*PaletteColourByDigit('4')); }
-void frmMain::ltBlueButton_Click() { ApplyColour(*PaletteColourByDigit('5')); }
-void frmMain::pinkButton_Click() { ApplyColour(*PaletteColourByDigit('6')); }
-void frmMain::whiteButton_Click() { ApplyColour(*PaletteColourByDigit('7')); }
-void frmMain::blackButton_Click() { ApplyColour(*PaletteColourByDigit('8')); }
-void frmMain::redOrigButton_Click() { ApplyColour(*PaletteColourByDigit('9')); }
-
 namespace {
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 }  // namespace
