@@ -14,6 +14,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTimer>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -173,7 +175,7 @@ int main(int argc, char* argv[])
                  frmEffects dialog(name, 100, DefaultEffectSettings(Effect::RainbowCycle), std::nullopt, false);
                  dialog.show();
                  Settle();
-                 dialog.previewTimer_Timer();
+                 QMetaObject::invokeMethod(dialog.findChild<QTimer*>("previewTimer"), "timeout", Qt::DirectConnection);
              };
          }},
         {"open of a script (one set name line, a colour a letter)", "bytes", 4000, 5,

@@ -45,6 +45,7 @@ public:
     const std::vector<AnimationFrame>& frames() const { return frames_.frames(); }
     bool canAdd() const;
 
+private slots:
     void previewTimer_Timer();
 
 private:

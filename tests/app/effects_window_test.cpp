@@ -259,7 +259,7 @@ void EffectsWindowTest::dialog_playsTheFramesWithTheWindowsStepping()
         auto* timer = dialog.findChild<QTimer*>("previewTimer");
         QStringList shown;
         for (int i = 0; i < 4; ++i) {
-            dialog.previewTimer_Timer();
+            QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
             shown << preview->Text();
             QCOMPARE(timer->interval(), pace ? 40 : 100);
         }
@@ -267,7 +267,7 @@ void EffectsWindowTest::dialog_playsTheFramesWithTheWindowsStepping()
         // A change of a setting starts the preview again from the first frame.
         dialog.findChild<QComboBox*>("cboEffect")
             ->setCurrentIndex(dialog.findChild<QComboBox*>("cboEffect")->findText("Blink"));
-        dialog.previewTimer_Timer();
+        QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
         QCOMPARE(test::DigitRuns(preview->colouredText()), QStringLiteral("1Abc"));
     }
 }
