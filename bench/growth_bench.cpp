@@ -15,7 +15,6 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTimer>
-#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
