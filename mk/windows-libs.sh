@@ -10,6 +10,7 @@
 #
 # JOBS sets the build's parallelism; TAVRIMO_CACHE_DIR moves the cache.
 set -eu
+. "$(dirname "$0")/debian-sources.sh"
 
 JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 CACHE_ROOT=${TAVRIMO_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/tavrimo}
@@ -89,36 +90,7 @@ fail() {
 # configuration and lists stay as they are (as windows-qt.sh does).
 step "fetching the source packages libwebp $WEBP_DEB_VERSION and giflib $GIF_DEB_VERSION"
 APT=$WORK/apt
-mkdir -p "$APT/sources.list.d" "$APT/parts" "$APT/lists/partial" "$APT/cache/archives/partial"
-: >"$APT/sources.list"
-for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-  [ -f "$f" ] || continue
-  awk '$1 == "deb" && /debian/ { $1 = "deb-src"; print }' "$f" >>"$APT/sources.list"
-done
-for f in /etc/apt/sources.list.d/*.sources; do
-  [ -f "$f" ] || continue
-  # deb822 stanzas: those of Debian's archives, as deb-src.
-  awk 'function flush() { if (keep && debian) printf "%s\n", buf; buf = ""; keep = debian = 0 }
-       /^[ \t]*$/ { flush(); next }
-       /^Types:/ { keep = / deb([ \t]|$)/; $0 = "Types: deb-src" }
-       /^URIs:/ && /debian/ { debian = 1 }
-       { buf = buf $0 "\n" }
-       END { flush() }' \
-    "$f" >"$APT/sources.list.d/$(basename "$f")"
-done
-# The machine's settings (proxies and the like) without its update hooks.
-{
-  apt-config dump | grep -v -E '^(APT::Update::(Pre|Post)-Invoke|DPkg::(Pre|Post)-Invoke)'
-  echo "Dir::Etc::parts \"$APT/parts\";"
-  echo "Dir::Etc::sourcelist \"$APT/sources.list\";"
-  echo "Dir::Etc::sourceparts \"$APT/sources.list.d\";"
-  echo "Dir::State::lists \"$APT/lists\";"
-  echo "Dir::Cache \"$APT/cache\";"
-  echo "Dir::Cache::pkgcache \"\";"
-  echo "Dir::Cache::srcpkgcache \"\";"
-  echo "Acquire::Languages \"none\";"
-  echo "APT::Sandbox::User \"$(id -un)\";"
-} >"$APT/apt.conf"
+private_apt_config "$APT"
 (
   cd "$WORK"
   export APT_CONFIG="$APT/apt.conf"
