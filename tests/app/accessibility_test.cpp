@@ -24,6 +24,7 @@
 #define TAVRIMO_PLATFORM_ACCESSIBILITY 1
 #endif
 
+#include "app/export_dialog.h"
 #include "app/splash_window.h"
 #include "app_test_support.h"
 #include "colour/coded_name.h"
@@ -594,6 +595,7 @@ void AccessibilityTest::mnemonics_uniqueAndWorking_data()
     QTest::addColumn<QString>("name");  // a long one brings the buttons that fit it to the game
     QTest::newRow("main window") << "main" << -1 << QString();
     QTest::newRow("About") << "about" << -1 << QString();
+    QTest::newRow("Export Animation") << "export" << -1 << QString();
     for (int effect = 0; effect < 5; ++effect) {
         QTest::addRow("effects dialog, effect %d", effect) << "effects" << effect << "^1Wolfie";
         QTest::addRow("effects dialog, effect %d, a long name", effect)
@@ -613,6 +615,10 @@ void AccessibilityTest::mnemonics_uniqueAndWorking()
         frmAbout about(&window());
         about.show();
         found = CollectAltKeys(&about);
+    } else if (dialog == "export") {
+        frmExport options(window().frames(), ExportChoices{}, 85, &window());
+        options.show();
+        found = CollectAltKeys(&options);
     } else {
         QVERIFY(window().ShowCodedName(name.toStdString()));
         bool reached = false;
