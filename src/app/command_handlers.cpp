@@ -195,6 +195,17 @@ void frmMain::openScript(const QString& file)
         setStatusNote(notes.join(QLatin1Char(' ')));
 }
 
+// The Activation Key box goes with the file it was typed or read back for:
+// when Undo or Redo of Open brings a file back, the key the player last saw
+// with it comes back too, so Save binds that key and not the other file's.
+void frmMain::keepKeyWithFile(const QString& file)
+{
+    keysOfFiles_.insert(keyFile_, activationKey->text());
+    keyFile_ = file;
+    if (const auto kept = keysOfFiles_.constFind(file); kept != keysOfFiles_.cend())
+        activationKey->setText(*kept);
+}
+
 // The configuration's player name goes into the name box as Open shows a name.
 void frmMain::mnuFileImportName_Click()
 {

@@ -26,6 +26,7 @@ void frmMain::followDocument()
         enableFrameButtons(false);
     });
     connect(document_, &FrameDocument::currentFileChanged, this, &frmMain::currentFileChanged);
+    connect(document_, &FrameDocument::currentFileChanged, this, &frmMain::keepKeyWithFile);
     connect(document_, &FrameDocument::modifiedChanged, this, &frmMain::keepUnsavedFramesSoon);
 }
 

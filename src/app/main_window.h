@@ -25,6 +25,7 @@
 // designed with, hence their spelling; tests, settings and the help reach the
 // window through those objectNames, and the handlers are private slots.
 
+#include <QHash>
 #include <QMainWindow>
 #include <QString>
 #include <functional>
@@ -213,8 +214,9 @@ private:
     void createProfileMenu();
     GameProfile gameProfile() const;
     void currentFileChanged();
-    void createEffectsMenu(QMenu* menu);  // effect_handlers.cpp: an item per effect
-    void showEffect(Effect effect);       // effect_handlers.cpp
+    void keepKeyWithFile(const QString& file);  // command_handlers.cpp
+    void createEffectsMenu(QMenu* menu);        // effect_handlers.cpp: an item per effect
+    void showEffect(Effect effect);             // effect_handlers.cpp
 
     void ApplyColour(const PaletteColour& colour);        // name_editing.cpp
     void followFrameList(const FrameListChange& change);  // preview_handlers.cpp
@@ -300,6 +302,10 @@ private:
     std::optional<GameProfile> chosenProfile_;           // View > Game Profile; none: the game beside the script
     QString gamePaceNote_;                               // which game's pace the preview keeps, while it does
     std::map<Effect, EffectSettings> effectSettings_;    // as last applied in this run
+    // The Activation Key box's text for each file that was the current one,
+    // and the file the box's text goes with now.
+    QHash<QString, QString> keysOfFiles_;
+    QString keyFile_;
     QTimer* clock_ = nullptr;
     bool shownOnce_ = false;
     QRect intendedOuter_;  // the stored outer frame, placed in full once the frame's width is known

@@ -40,6 +40,7 @@ private slots:
     void openPutsTheBoundKeyInTheBox_data();
     void openPutsTheBoundKeyInTheBox();
     void savingAgainBindsTheSameKeyOnly();
+    void undoOfOpenGivesBackTheKeyOfTheEarlierFile();
 };
 
 void KeyReadBackTest::openPutsTheBoundKeyInTheBox_data()
@@ -100,6 +101,38 @@ void KeyReadBackTest::savingAgainBindsTheSameKeyOnly()
     const std::string saved = test::ReadBytes(game / "wolfconfig_mp.cfg");
     QVERIFY(saved.ends_with("\r\nbind F4 \"exec wave.cfg\"\r\n"));
     QCOMPARE(saved.find("exec wave.cfg"), saved.rfind("exec wave.cfg"));  // no second key plays it
+}
+
+// Undo of Open gives back the earlier file, so the box gives back the key
+// that went with it; Redo the key read back. Save after Undo binds F7.
+void KeyReadBackTest::undoOfOpenGivesBackTheKeyOfTheEarlierFile()
+{
+    test::TempDir game;
+    test::WriteBytes(game / "wave.cfg", kScript);
+    test::WriteBytes(game / "wolfconfig_mp.cfg",
+                     test::Fixture("wolfconfig_mp.cfg") + BindLine("F4", "wave.cfg") + "\r\n");
+    test::WriteBytes(game / "other.cfg", kScript);
+    ui().activationKey->setText(QStringLiteral("F7"));
+    open(game / "other.cfg");  // bound to no key: the box keeps F7
+    QCOMPARE(ui().activationKey->text(), QStringLiteral("F7"));
+
+    open(game / "wave.cfg");
+    QCOMPARE(ui().activationKey->text(), QStringLiteral("F4"));
+    test::Click(window(), "mnuEditUndo");
+    QCOMPARE(window().currentFile(), Q(game / "other.cfg"));
+    QCOMPARE(ui().activationKey->text(), QStringLiteral("F7"));
+    test::Click(window(), "mnuEditRedo");
+    QCOMPARE(ui().activationKey->text(), QStringLiteral("F4"));
+
+    test::Click(window(), "mnuEditUndo");
+    {
+        test::ModalWatcher watcher;
+        ui().mnuFileSave->trigger();
+        QVERIFY(watcher.messages.isEmpty());
+    }
+    const std::string saved = test::ReadBytes(game / "wolfconfig_mp.cfg");
+    QVERIFY(saved.ends_with("\r\nbind F7 \"exec other.cfg\"\r\n"));
+    QVERIFY(saved.find("bind F4 \"exec wave.cfg\"") != std::string::npos);  // F4 still plays the other script
 }
 
 QTEST_MAIN(KeyReadBackTest)
