@@ -1,6 +1,7 @@
 // A player without a mouse composes, picks, changes, moves and saves, with
 // keys alone: any mouse event fails the test.
 
+#include <QDir>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
@@ -162,7 +163,7 @@ void KeyboardOnlyTest::composePickChangeMoveAndSave()
     QMenu* file = ui.mnuFile;
     QTRY_VERIFY(file->isVisible());
     QTest::keyClick(file, Qt::Key_S);
-    QTRY_COMPARE(window.currentFile(), script);
+    QTRY_COMPARE(window.currentFile(), QDir::toNativeSeparators(script));
     QCOMPARE(answers.dialogs, QStringList{"Save As: fileNameEdit"});
 
     const std::string written = test::ReadBytes(script.toStdString());
