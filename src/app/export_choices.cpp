@@ -1,7 +1,5 @@
 #include "app/export_choices.h"
 
-#include <QObject>
-
 #include "app/preview_display.h"
 #include "app/rich_text_box.h"
 #include "base/box_font.h"
